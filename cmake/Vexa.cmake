@@ -1,0 +1,116 @@
+# Build conventions shared by every module folder.
+
+set(VEXA_TEST_DATA_DIR ${CMAKE_SOURCE_DIR}/tests)
+
+# Flags for the project's own targets (not for generated or third-party code).
+function(vexa_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(VEXA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(VEXA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Environment every test runs with: no display, and any sanitizer report fails.
+set(VEXA_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=86"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+  "VEXA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+  "VEXA_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+
+# vexa_add_modules(<root> "<glob>;<glob>...") adds every folder matching a glob
+# under <root> that holds a CMakeLists.txt, in name order.
+function(vexa_add_modules root patterns)
+  set(found "")
+  foreach(pattern IN LISTS patterns)
+    file(GLOB lists CONFIGURE_DEPENDS ${root}/${pattern}/CMakeLists.txt)
+    list(APPEND found ${lists})
+  endforeach()
+  list(SORT found)
+  foreach(list_file IN LISTS found)
+    get_filename_component(dir ${list_file} DIRECTORY)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+    add_subdirectory(${dir} ${CMAKE_BINARY_DIR}/${rel})
+  endforeach()
+endfunction()
+
+# Sources of the calling folder and its sub-folders, without the listed names.
+function(vexa_sources out)
+  cmake_parse_arguments(V "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  foreach(name IN LISTS V_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "/${name}$")
+  endforeach()
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# vexa_library(<target> [EXCLUDE files...] [DEPS targets...] [SOURCES extra...])
+# A static library of the folder's sources; headers are included from the
+# project root, e.g. #include "editor/document/DynString.h".
+function(vexa_library target)
+  cmake_parse_arguments(V "" "" "EXCLUDE;DEPS;SOURCES" ${ARGN})
+  vexa_sources(srcs EXCLUDE ${V_EXCLUDE})
+  list(APPEND srcs ${V_SOURCES})
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+    target_link_libraries(${target} PUBLIC ${V_DEPS})
+    vexa_warnings(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+    target_link_libraries(${target} INTERFACE ${V_DEPS})
+  endif()
+endfunction()
+
+# vexa_program(<target> OUTPUT_NAME <name> SOURCES files... [DEPS targets...])
+function(vexa_program target)
+  cmake_parse_arguments(V "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${V_SOURCES})
+  target_link_libraries(${target} PRIVATE ${V_DEPS})
+  if(V_OUTPUT_NAME)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${V_OUTPUT_NAME})
+  endif()
+  vexa_warnings(${target})
+endfunction()
+
+# vexa_test(<target> [DEPS targets...] [SOURCES files...]): one GoogleTest
+# binary of the folder's sources, registered with CTest.
+function(vexa_test target)
+  cmake_parse_arguments(V "" "" "DEPS;SOURCES" ${ARGN})
+  if(V_SOURCES)
+    set(srcs ${V_SOURCES})
+  else()
+    vexa_sources(srcs)
+  endif()
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${V_DEPS} GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  target_compile_definitions(${target} PRIVATE
+    VEXA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
+  vexa_warnings(${target})
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}" TIMEOUT 600
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# vexa_benchmark(<target> [DEPS targets...]): a Google Benchmark binary of the
+# folder's sources; built only with VEXA_BENCHMARKS, never run by CTest.
+function(vexa_benchmark target)
+  cmake_parse_arguments(V "" "" "DEPS" ${ARGN})
+  vexa_sources(srcs)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${V_DEPS} benchmark::benchmark_main)
+  vexa_warnings(${target})
+endfunction()
