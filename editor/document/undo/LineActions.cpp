@@ -10,11 +10,13 @@
 namespace {
 
 // Hands a held line to the list at the index and settles the comment depths.
+// They are settled even for a line without tokens: after a split or before a
+// join is undone the line above has changed too, so the depth the line ends
+// with need not be the one the lines below inherited.
 void PutLine(TextDocument& document, std::unique_ptr<TextLine>& held, int index) {
     TextLine& line = *held;
-    line.ScanComments(document.CommentDepthAbove(index));
     document.Lines().InsertLine(std::move(held), index);
-    if (line.HoldsCommentTokens()) document.PropagateCommentState(6, index);
+    document.PropagateCommentState(6, index);
     document.NoteLineLength(line);
     line.SetRedraw();
     document.SetFullRepaint();
