@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/lz/LzErrors.h"
-#include "tests/platform/lz/LzTestFiles.h"
+#include "tests/platform/lz/ScratchFolder.h"
 
 namespace {
 
-using lztest::ReadAll;
-using lztest::ScratchFolder;
-using lztest::WriteAll;
+using scratch::ReadAll;
+using scratch::ScratchFolder;
+using scratch::WriteAll;
 
 const std::string kData = VEXA_TEST_DATA "/data/";
 

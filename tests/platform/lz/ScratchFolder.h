@@ -1,5 +1,6 @@
 #pragma once
-// A private scratch folder and small file helpers for the expansion tests.
+// A private scratch folder and small file helpers for the file tests
+// (the expansion, installer and Program Manager tests share it).
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,15 +8,16 @@
 #include <iterator>
 #include <string>
 
-namespace lztest {
+namespace scratch {
 
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lz-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~ScratchFolder() { std::filesystem::remove_all(path_); }
+  const std::string& Path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
  private:
@@ -31,4 +33,4 @@ inline void WriteAll(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-}  // namespace lztest
+}  // namespace scratch
