@@ -233,12 +233,17 @@ std::string SetupInf::FileDiskLabel(int fileRow) const {
   return disk ? disk->label : std::string();
 }
 
-int SetupInf::FindFileDirectory(std::string_view fileName) const {
-  std::string name(fileName), relative;
-  if (!ToRelativePath(name, relative)) return -1;
-  for (const FileRow& file : files_)
-    if (EqualsNoCase(file.fileName, relative)) return FindDir(file.directory);
+int SetupInf::FindFileRow(std::string_view fileName) const {
+  std::string relative;
+  if (!ToRelativePath(fileName, relative)) return -1;
+  for (std::size_t row = 0; row < files_.size(); ++row)
+    if (EqualsNoCase(files_[row].fileName, relative)) return static_cast<int>(row);
   return -1;
+}
+
+int SetupInf::FindFileDirectory(std::string_view fileName) const {
+  const FileRow* file = RowAt(files_, FindFileRow(fileName));
+  return file ? FindDir(file->directory) : -1;
 }
 
 long SetupInf::SetupInfQuery(int query, int argument, std::string& text) {

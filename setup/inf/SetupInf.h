@@ -61,7 +61,9 @@ class SetupInf {
   // The sub-directory and disk label of a file row; empty when its number has no row.
   std::string FileSubDirectory(int fileRow) const;
   std::string FileDiskLabel(int fileRow) const;
-  // The directory row of the first file row of that name (case-blind), or -1.
+  // The first file row of that name (case-blind, backslashes read as "/"), or -1.
+  int FindFileRow(std::string_view fileName) const;
+  // The directory row of that file row, or -1.
   int FindFileDirectory(std::string_view fileName) const;
 
   // The numbered queries: text results go to `text`, queries 0 and 17 take
