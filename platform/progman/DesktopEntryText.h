@@ -1,6 +1,6 @@
 #pragma once
-// Values of freedesktop desktop entries, escaped and quoted as the Desktop
-// Entry Specification asks, and names made safe for desktop file ids.
+// Values of freedesktop desktop entries, escaped and quoted as the desktop
+// entry rules ask, and names made safe for desktop file ids.
 
 #include <string>
 #include <string_view>

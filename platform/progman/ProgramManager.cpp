@@ -79,8 +79,6 @@ bool ProgramManager::CreateGroup(const std::vector<std::string>& parameters) {
   std::string directory = "[Desktop Entry]\nType=Directory\nName=" + EscapeDesktopValue(name) + "\n";
   std::string id = "progman-" + EncodeIdPart(name);
   std::string menu =
-      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-      " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
       "<Menu>\n"
       "  <Name>Applications</Name>\n"
       "  <Menu>\n"

@@ -1,5 +1,6 @@
 #include "setup/inf/SetupInf.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "setup/inf/InfText.h"
@@ -37,8 +38,9 @@ std::string Format(const char* format, const std::string& a, const std::string& 
 
 int SetupInf::Read(const std::string& path) {
   Clear();
+  std::error_code error;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return kInfCannotOpen;
+  if (!in || !std::filesystem::is_regular_file(path, error)) return kInfCannotOpen;
   std::string text(kMaxBytes + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<std::size_t>(in.gcount()));

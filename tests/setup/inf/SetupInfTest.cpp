@@ -236,6 +236,7 @@ TEST(SetupInf, ReadsFilesFromDisk) {
   ScratchFolder dir;
   SetupInf inf;
   EXPECT_EQ(inf.Read(dir / "missing.inf"), setup::kInfCannotOpen);
+  EXPECT_EQ(inf.Read(dir.Path()), setup::kInfCannotOpen);
 
   // Only the first 10240 bytes are read: a longer file must end within them.
   std::string padding = "; " + std::string(200, '-') + "\n";
