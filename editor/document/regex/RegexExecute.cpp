@@ -26,9 +26,14 @@ class RegexSearch {
   // One try at position: the whole match lands in group 0.
   bool Try(const char* position) {
     input_ = position;
-    for (int i = 0; i < kRegexGroups; ++i) {
-      program_.groupStart[i] = nullptr;
-      program_.groupEnd[i] = nullptr;
+    // Only a recorded group edge can leave a position behind; clearing
+    // untouched arrays at every position would cost more than the try.
+    if (groupsTouched_) {
+      for (int i = 0; i < kRegexGroups; ++i) {
+        program_.groupStart[i] = nullptr;
+        program_.groupEnd[i] = nullptr;
+      }
+      groupsTouched_ = false;
     }
     depth_ = 0;
     if (!RegexMatch(1)) return false;
@@ -161,6 +166,7 @@ class RegexSearch {
     const char* reached = input_;
     if (!RegexMatch(next)) return false;
     if (edge == nullptr) edge = reached;
+    groupsTouched_ = true;
     return true;
   }
 
@@ -197,6 +203,7 @@ class RegexSearch {
   const char* input_ = nullptr;
   std::size_t depth_ = 0;
   bool tooDeep_ = false;
+  bool groupsTouched_ = true;  // the program may hold the last search's groups
 };
 
 // Whether the required literal occurs anywhere in the subject.
