@@ -53,6 +53,13 @@ const LineText& Text() {
   return text;
 }
 
+void ReportThroughput(benchmark::State& state, const LineText& text, std::size_t hits) {
+  const double bytes = static_cast<double>(text.bytes.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+  state.counters["MB"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["hits"] = static_cast<double>(hits);
+}
+
 void ScanLines(benchmark::State& state, const char* pattern, int caseBlind) {
   const LineText& text = Text();
   CaseBlindMatching = caseBlind;
@@ -64,10 +71,7 @@ void ScanLines(benchmark::State& state, const char* pattern, int caseBlind) {
     benchmark::DoNotOptimize(hits);
   }
   CaseBlindMatching = 0;
-  const double bytes = static_cast<double>(text.bytes.size());
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
-  state.counters["MB"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["hits"] = static_cast<double>(hits);
+  ReportThroughput(state, text, hits);
 }
 
 // The editor's path: RegexMatcher compiles the pattern anew for every line.
@@ -80,10 +84,7 @@ void ScanLinesWithMatcher(benchmark::State& state, const char* pattern) {
     for (std::size_t start : text.starts) hits += matcher.Find(text.bytes.data() + start, pattern);
     benchmark::DoNotOptimize(hits);
   }
-  const double bytes = static_cast<double>(text.bytes.size());
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
-  state.counters["MB"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["hits"] = static_cast<double>(hits);
+  ReportThroughput(state, text, hits);
 }
 
 BENCHMARK_CAPTURE(ScanLines, Literal, "needle", 0)->Unit(benchmark::kMillisecond);
