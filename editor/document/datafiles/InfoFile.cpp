@@ -4,15 +4,17 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
 
-// Whole transfers, resumed after interruptions; the bytes moved.
-long ReadFully(int handle, char* buffer, long count) {
+// A whole transfer, resumed after interruptions; the bytes moved.
+template <typename Byte, typename Call>
+long Fully(Byte* buffer, long count, Call call) {
     long done = 0;
     while (done < count) {
-        const ssize_t n = ::read(handle, buffer + done, count - done);
+        const ssize_t n = call(buffer + done, count - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -22,17 +24,12 @@ long ReadFully(int handle, char* buffer, long count) {
     return done;
 }
 
+long ReadFully(int handle, char* buffer, long count) {
+    return Fully(buffer, count, [handle](char* p, long n) { return ::read(handle, p, n); });
+}
+
 long WriteFully(int handle, const char* buffer, long count) {
-    long done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(handle, buffer + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    return Fully(buffer, count, [handle](const char* p, long n) { return ::write(handle, p, n); });
 }
 
 }  // namespace
@@ -52,16 +49,19 @@ double InfoFile::ParseVersion(const char* text) {
 }
 
 int InfoFile::Create() {
-    // A fresh name beside the file, so the rename stays on one file system.
-    const auto slash = Path().rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : Path().substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? Path() : Path().substr(slash + 1);
+    // The rename at Close must hit this file even if the current folder has
+    // changed by then, and stay on one file system: an absolute name beside it.
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::absolute(Path(), error);
+    if (error)
+        return 0;
     static unsigned serial = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = folder + "." + name + "." + std::to_string(getpid()) + "." +
-                                      std::to_string(++serial) + ".tmp";
+        const std::string candidate = target.parent_path().string() + "/." + target.filename().string() + "." +
+                                      std::to_string(getpid()) + "." + std::to_string(++serial) + ".tmp";
         if (OpenAt(candidate, kCreateFlags | O_EXCL, kReadWritePermission)) {
             temporaryPath_ = candidate;
+            targetPath_ = target.string();
             writeFailed_ = false;
             dataStart_ = 0;
             return 1;
@@ -159,7 +159,7 @@ int InfoFile::Close(bool truncate) {
     // The new file replaces the old one only once all of it is on disk.
     bool complete = !writeFailed_ && dataStart_ != 0 && fsync(Handle()) == 0;
     complete = RawFile::Close(truncate) == 1 && complete;
-    if (complete && std::rename(temporaryPath_.c_str(), Path().c_str()) == 0) {
+    if (complete && std::rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0) {
         temporaryPath_.clear();
         return 1;
     }

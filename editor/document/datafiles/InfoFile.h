@@ -50,6 +50,7 @@ private:
     long dataStart_ = 0;
     double fileVersion_ = 0;
     std::string temporaryPath_;  // set while a create is not yet committed
+    std::string targetPath_;
     bool writeFailed_ = false;
 };
 

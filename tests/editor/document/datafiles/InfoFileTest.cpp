@@ -241,6 +241,18 @@ TEST(InfoFileTest, RewriteReplacesTheOldFileOnlyWhenComplete) {
     }
 }
 
+TEST(InfoFileTest, RelativeNameLandsWhereItWasCreated) {
+    TempFolder temp;
+    std::filesystem::create_directories(temp.File("config"));
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(temp.File("config"));
+    MacroInfoFile file("VexaMac.INF");
+    ASSERT_EQ(file.CreateAndWriteHeader(), 1);
+    std::filesystem::current_path(before);  // the folder changes back before the close
+    EXPECT_EQ(file.Close(true), 1);
+    EXPECT_EQ(Entries(temp.File("config")), std::vector<std::string>{"VexaMac.INF"});
+}
+
 TEST(InfoFileTest, FailedRenameReportsFailureAndCleansUp) {
     TempFolder temp;
     std::filesystem::create_directories(temp.File("taken/inside"));  // a folder where the file should go
