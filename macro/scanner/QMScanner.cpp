@@ -29,7 +29,7 @@ bool IsDigit(int c)
 
 }  // namespace
 
-QMScanner::QMScanner() : output(&ConsoleOutput::Instance()), buffer(kBufferSize) {}
+QMScanner::QMScanner() : buffer(kBufferSize) {}
 
 bool QMScanner::OpenInput(const char* path)
 {
@@ -114,7 +114,7 @@ void QMScanner::yy_input(char* destination, int& count, int maximum)
 void QMScanner::yy_fatal_error(const char* text)
 {
   // Ends the run, never the program that hosts the engine.
-  output->WriteError(std::string(text) + "\n");
+  Output().WriteError(std::string(text) + "\n");
   fErrors = 1;
   JumpTo(1);
 }
