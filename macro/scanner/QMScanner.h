@@ -70,6 +70,7 @@ private:
   int ScanWord();
   int ScanNumber();
   int ScanString();
+  std::size_t StringLength(bool acrossLines, bool& closed);
 
   std::unique_ptr<std::FILE, FileCloser> file;
   std::string memoryText;
