@@ -17,8 +17,9 @@ std::string AddItemCommand(const ProgmanItem& item) {
 }
 
 ProgmanItem BuildProgmanItem(const SetupInf& inf, int row, const std::string& installDir) {
-  const ProgmanRow& entry = inf.ProgmanRows().at(static_cast<std::size_t>(row));
   ProgmanItem item;
+  if (row < 0 || static_cast<std::size_t>(row) >= inf.ProgmanRows().size()) return item;
+  const ProgmanRow& entry = inf.ProgmanRows()[static_cast<std::size_t>(row)];
   item.title = entry.title;
   const std::string& program = entry.program;
   int fileRow = inf.FindFileRow(program);

@@ -24,6 +24,7 @@ std::string AddItemCommand(const ProgmanItem& item);
 // The item of a [PM Info] row: an installed program runs from where it was
 // installed; another program with a blank takes the rest of the text as a
 // document of the installation; any other program runs as it is named.
+// A row out of range gives an empty item.
 ProgmanItem BuildProgmanItem(const SetupInf& inf, int row, const std::string& installDir);
 
 // Sends one command and answers whether Program Manager acknowledged it.
