@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "editor/document/helpers/FileHelpers.h"
 #include "platform/win/backend/BackendCalls.h"
 #include "platform/win/files/AtomicFile.h"
+#include "platform/win/files/UserConfigFolder.h"
 
 namespace {
 
@@ -134,15 +134,7 @@ std::string EditorOptions::IniFilePath(const std::string& programPath, const std
 
 std::string EditorOptions::SettingsFolderFor(const std::string& programFolder) {
     if (!programFolder.empty() && access(programFolder.c_str(), W_OK) == 0) return programFolder;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config && *config == '/') {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home && *home ? home : "/tmp") + "/.config";
-    }
-    return base + "/vexa/";
+    return win::UserConfigFolder() + "/";
 }
 
 EditorOptions::EditorOptions() : EditorOptions(GetModulePath()) {}
