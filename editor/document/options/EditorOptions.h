@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/document/helpers/FontSpec.h"
+#include "editor/document/helpers/FontDetails.h"
 #include "editor/document/helpers/IniFile.h"
 #include "editor/document/strings/DynString.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "editor/document/helpers/FontSpec.h"
+#include "editor/document/helpers/FontDetails.h"
 #include "editor/document/helpers/RegistryAccess.h"
 #include "tests/editor/document/helpers/HelpersFixture.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The editor font's description as the INI section "Font Details" keeps it.
+// The editor font's description (FontSpec) as the INI section "Font Details" keeps it.
 
 #include <cstdint>
 

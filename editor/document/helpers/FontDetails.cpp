@@ -1,4 +1,4 @@
-#include "editor/document/helpers/FontSpec.h"
+#include "editor/document/helpers/FontDetails.h"
 
 namespace {
 const char kSection[] = "Font Details";
