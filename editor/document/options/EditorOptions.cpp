@@ -144,8 +144,7 @@ EditorOptions::EditorOptions(const std::string& programPath) {
     settingsFolder_ = SettingsFolderFor(programFolder);
     win::MakeFolders(settingsFolder_, 0755);
     ini_ = std::make_unique<IniFile>(IniFilePath(programPath, settingsFolder_));
-    fontSpec_ = std::make_unique<FontSpec>();
-    ReadFontSpec(*fontSpec_, *ini_);
+    CreateFonts();
     blankText_.assign(kBlankTextLength, ' ');
     Read();
     waveOutDevices = int(win::waveOutGetNumDevs());
@@ -155,7 +154,23 @@ EditorOptions::EditorOptions(const std::string& programPath) {
 
 EditorOptions::~EditorOptions() {
     Write();
+    DeleteFonts();
     if (instance == this) instance = nullptr;
+}
+
+void EditorOptions::CreateFonts() {
+    fontSpec_ = std::make_unique<FontSpec>();
+    ReadFontSpec(*fontSpec_, *ini_);
+    editorFont_ = std::make_unique<EditorFont>(fontSpec_->font);
+    defaultFont_ = std::make_unique<EditorFont>(LogicalFont{});
+    currentFont_ = editorFont_.get();
+}
+
+void EditorOptions::DeleteFonts() {
+    currentFont_ = nullptr;
+    defaultFont_.reset();
+    editorFont_.reset();
+    fontSpec_.reset();
 }
 
 EditorOptions* EditorOptions::Instance() { return instance; }

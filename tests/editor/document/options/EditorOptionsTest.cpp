@@ -46,6 +46,9 @@ TEST_F(Options, WithoutAnIniFileEverythingIsDefaultAndTheFileIsWrittenAtTheEnd) 
         EXPECT_EQ(options.waveOutDevices, 1);
         EXPECT_EQ(std::string(options.BlankText()), std::string(1024, ' '));
         EXPECT_TRUE(options.defaultSearchPath.empty());
+        EXPECT_STREQ(options.CurrentFont().Description().faceName, "Courier");
+        EXPECT_EQ(options.CurrentFont().Description().weight, 400);
+        EXPECT_EQ(options.DefaultFont().Description().weight, 0);
         EXPECT_FALSE(std::filesystem::exists(ini));  // nothing is written before the end
     }
     EXPECT_EQ(EditorOptions::Instance(), nullptr);
