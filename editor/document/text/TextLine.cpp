@@ -336,42 +336,40 @@ bool TextLine::IsDelimiter(char c) const {
     return c != 0 && set && std::strchr(set, c) != nullptr;
 }
 
+// A quote counts unless the escape character stands before it; an escape
+// that is itself escaped does not escape.
+int TextLine::FindUnescaped(int from, int limit, char quote, char escape) const {
+    bool escaped = false;
+    for (int i = from; i < limit; ++i) {
+        const char c = CharAt(i);
+        if (escaped)
+            escaped = false;
+        else if (escape && c == escape)
+            escaped = true;
+        else if (c == quote)
+            return i;
+    }
+    return -1;
+}
+
 int TextLine::WordAtCursor(ColumnRange& range) const {
     const int length = std::min(Length(), kCopyLimit);
     const int cursor = cursorOffset_;
     if (cursor >= length) return 0;
     const char quote = document_ ? document_->QuoteChar() : 0;
     const char escape = document_ ? document_->EscapeChar() : 0;
-    // The unescaped quotes at or before the cursor; an escape that is itself
-    // escaped does not escape.
+    // Counting the unescaped quotes at or before the cursor tells whether it
+    // stands inside a string.
     if (quote) {
         int count = 0, opening = -1;
-        bool escaped = false;
-        for (int i = 0; i <= cursor; ++i) {
-            const char c = CharAt(i);
-            if (escaped) {
-                escaped = false;
-            } else if (escape && c == escape) {
-                escaped = true;
-            } else if (c == quote) {
-                ++count;
-                opening = i;
-            }
+        for (int q = FindUnescaped(0, cursor + 1, quote, escape); q >= 0;
+             q = FindUnescaped(q + 1, cursor + 1, quote, escape)) {
+            ++count;
+            opening = q;
         }
         if (count % 2 == 1 && cursor > opening) {
-            int close = length;
-            escaped = false;
-            for (int i = opening + 1; i < length; ++i) {
-                const char c = CharAt(i);
-                if (escaped) {
-                    escaped = false;
-                } else if (escape && c == escape) {
-                    escaped = true;
-                } else if (c == quote) {
-                    close = i;
-                    break;
-                }
-            }
+            const int q = FindUnescaped(opening + 1, length, quote, escape);
+            const int close = q < 0 ? length : q;
             range = {OffsetToColumn(opening + 1), OffsetToColumn(close)};
             return 1;
         }
