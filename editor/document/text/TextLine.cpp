@@ -180,14 +180,19 @@ void TextLine::TypeChars(const char* buffer, int count) {
 }
 
 void TextLine::DeleteChars(int count) {
-    TextLine& line = EditTarget();
-    if (line.PastEnd()) line.PadToCursor(line.Length());
+    // Only filling the gap needs a real line; at the end of the text (the
+    // shared empty line included) a delete is a join, refused on the last line.
+    TextLine* line = this;
+    if (PastEnd()) {
+        line = &EditTarget();
+        line->PadToCursor(line->Length());
+    }
     for (int i = 0; i < count; ++i) {
-        if (line.cursorOffset_ >= line.Length()) {
-            if (!line.document_) return;
-            line.document_->JoinNextLine();
+        if (line->cursorOffset_ >= line->Length()) {
+            if (!line->document_) return;
+            line->document_->JoinNextLine();
         } else {
-            line.DeleteAtCursor();
+            line->DeleteAtCursor();
         }
     }
 }
@@ -206,6 +211,11 @@ void TextLine::DeleteToStart() {
     if (offset < 1) return;
     // Past the end only the text itself goes; deleting more would join lines.
     const int count = std::min(offset, Length());
+    if (count == 0) {
+        SetCursorOffset(0);
+        SetRedraw();
+        return;
+    }
     TextLine& line = EditTarget();
     line.SetCursorOffset(0);
     for (int i = 0; i < count; ++i) line.DeleteAtCursor();
@@ -214,6 +224,7 @@ void TextLine::DeleteToStart() {
 
 void TextLine::DeleteToEnd() {
     const int count = Length() - cursorOffset_;
+    if (count <= 0) return;
     TextLine& line = EditTarget();
     for (int i = 0; i < count; ++i) line.DeleteAtCursor();
     line.SetRedraw();
@@ -237,23 +248,23 @@ void TextLine::BlankColumns(int column, int count) {
 }
 
 void TextLine::BlankColumnsInText(int column, int count) {
+    const int offset = ColumnToOffset(column);
+    const int n = std::min(count, Length() - offset);
+    if (n <= 0) return;
     TextLine& line = EditTarget();
     const int saved = line.cursorOffset_;
-    const int offset = line.ColumnToOffset(column);
-    const int n = std::min(count, line.Length() - offset);
-    if (n > 0) {
-        line.SetCursorOffset(offset);
-        line.OverwriteChar(' ', n);
-    }
+    line.SetCursorOffset(offset);
+    line.OverwriteChar(' ', n);
     line.SetCursorOffset(saved);
 }
 
 void TextLine::ChangeCase(int column, int count, int (*convert)(int)) {
+    const int offset = ColumnToOffset(column);
+    const int n = std::min(count, Length() - offset);
+    if (n <= 0) return;
     TextLine& line = EditTarget();
     const int saved = line.cursorOffset_;
-    const int offset = line.ColumnToOffset(column);
-    const int n = std::min(count, line.Length() - offset);
-    if (n > 0) line.SetCursorOffset(offset);
+    line.SetCursorOffset(offset);
     for (int i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(line.CharAt(line.cursorOffset_));
         line.OverwriteAtCursor(static_cast<char>(convert(c)));
