@@ -39,7 +39,13 @@ bool FileFinder::FindFirst(std::string_view pattern, unsigned attributes) {
     file.name = name;
     file.path = folder + file.name;
     struct stat st {};
-    if (stat(file.path.c_str(), &st) != 0) continue;
+    if (stat(file.path.c_str(), &st) != 0) {
+      // A link that leads nowhere is still an entry of the folder: it is
+      // listed as a file, so the caller meets and reports it.
+      if (lstat(file.path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) continue;
+      found_.push_back(std::move(file));
+      continue;
+    }
     if (S_ISDIR(st.st_mode)) {
       if (!(attributes & kAttrSubdir)) continue;
       file.attributes |= kAttrSubdir;

@@ -28,6 +28,7 @@ struct FoundFile {
 // a pattern, case-blind, sorted by name, so that every machine sees the same
 // order. Normal files are always found; kAttrSubdir adds folders and
 // kAttrHidden adds dot-files (a pattern starting with a dot finds them anyway).
+// A dangling link counts as a file (it then fails to open).
 class FileFinder {
  public:
   // Starts a search; true when a first entry was found (then see Found()).
