@@ -185,8 +185,10 @@ std::uintmax_t GrepProgram::SearchByLiteral(dos::TextReader& input, const std::s
       }
       from = end + 1;
     }
-    linesBefore += static_cast<std::uintmax_t>(std::count(text, text + size, '\n'));
-    if (size > 0 && text[size - 1] != '\n') ++linesBefore;
+    if (flags_.numbers) {
+      linesBefore += static_cast<std::uintmax_t>(std::count(text, text + size, '\n'));
+      if (size > 0 && text[size - 1] != '\n') ++linesBefore;
+    }
   }
   return selected;
 }

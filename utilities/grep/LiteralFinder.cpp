@@ -19,11 +19,8 @@ int Commonness(char c) {
 }  // namespace
 
 LiteralFinder::LiteralFinder(std::string literal) : literal_(std::move(literal)) {
-  caseless_ = true;
-  for (std::size_t i = 0; i < literal_.size(); ++i) {
+  for (std::size_t i = 0; i < literal_.size(); ++i)
     if (Commonness(literal_[i]) < Commonness(literal_[rare_])) rare_ = i;
-    if (literal_[i] >= 'a' && literal_[i] <= 'z') caseless_ = false;
-  }
   lower_ = literal_[rare_];
   upper_ = (lower_ >= 'a' && lower_ <= 'z') ? static_cast<char>(lower_ - 'a' + 'A') : lower_;
 }
@@ -51,11 +48,6 @@ bool LiteralFinder::EqualAt(std::size_t start) const {
 }
 
 std::size_t LiteralFinder::Next(std::size_t from) {
-  if (caseless_) {
-    if (from >= text_.size()) return kNone;
-    const void* hit = memmem(text_.data() + from, text_.size() - from, literal_.data(), literal_.size());
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data()) : kNone;
-  }
   for (;;) {
     const std::size_t want = from + rare_;
     const std::size_t atLower = NextHit(lowerHit_, lower_, want);

@@ -31,8 +31,7 @@ class LiteralFinder {
 
   std::string literal_;
   std::size_t rare_ = 0;  // the literal's least common character is searched for
-  char lower_ = 0, upper_ = 0;
-  bool caseless_ = false;  // no letters: a plain byte search will do
+  char lower_ = 0, upper_ = 0;  // its two cases (the same for a non-letter)
   std::string_view text_;
   Hit lowerHit_, upperHit_;
 };
