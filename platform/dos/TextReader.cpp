@@ -93,27 +93,18 @@ bool TextReader::ReadLine(std::string& line) {
   return true;
 }
 
-bool TextReader::ReadLine(std::string_view& line) {
-  std::size_t searched = begin_;
-  for (;;) {
-    if (const void* lf = std::memchr(buffer_.data() + searched, '\n', end_ - searched)) {
-      line = Take(static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) + 1);
-      return true;
-    }
-    const std::size_t held = end_ - begin_;
-    if (!Fill()) break;
-    searched = begin_ + held;
-  }
-  if (begin_ == end_) return false;
-  line = Take(end_);
-  return true;
-}
+bool TextReader::ReadLine(std::string_view& line) { return Read(false, line); }
 
-bool TextReader::ReadLines(std::string_view& lines) {
+bool TextReader::ReadLines(std::string_view& lines) { return Read(true, lines); }
+
+bool TextReader::Read(bool manyLines, std::string_view& out) {
   std::size_t searched = begin_;
   for (;;) {
-    if (const void* lf = memrchr(buffer_.data() + searched, '\n', end_ - searched)) {
-      lines = Take(static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) + 1);
+    const char* from = buffer_.data() + searched;
+    const std::size_t size = end_ - searched;
+    const void* lf = manyLines ? memrchr(from, '\n', size) : std::memchr(from, '\n', size);
+    if (lf) {
+      out = Take(static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) + 1);
       return true;
     }
     const std::size_t held = end_ - begin_;
@@ -121,7 +112,7 @@ bool TextReader::ReadLines(std::string_view& lines) {
     searched = begin_ + held;
   }
   if (begin_ == end_) return false;
-  lines = Take(end_);
+  out = Take(end_);
   return true;
 }
 

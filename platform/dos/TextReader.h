@@ -37,6 +37,8 @@ class TextReader {
   bool Failed() const { return failed_; }
 
  private:
+  // The next line, or all whole lines held, after reading more as needed.
+  bool Read(bool manyLines, std::string_view& out);
   // Moves the unread bytes to the front, grows a full buffer, reads more;
   // false at the end of the input.
   bool Fill();

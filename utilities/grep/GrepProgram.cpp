@@ -54,7 +54,7 @@ int GrepProgram::CompilePattern(const std::string& source) {
       break;
   }
   if (flags_.debug) std::fputs(pattern_.Listing().c_str(), out_);
-  matcher_.emplace(pattern_, flags_.debug > 1 ? out_ : nullptr);
+  compiled_ = true;
   return 0;
 }
 
@@ -68,13 +68,15 @@ int GrepProgram::Run(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (!arg.empty() && arg[0] == '-') {
       if (!SetFlags(arg)) return Usage("Unknown flag");
-    } else if (!matcher_) {
+    } else if (!compiled_) {
       if (CompilePattern(arg) != 0) return kFailure;
     } else {
       files.push_back(&arg);
     }
   }
-  if (!matcher_) return Usage("No pattern");
+  if (!compiled_) return Usage("No pattern");
+  // Flags after the pattern count too: the trace follows the final level.
+  matcher_.emplace(pattern_, flags_.debug > 1 ? out_ : nullptr);
 
   if (files.empty()) {
     dos::TextReader input;

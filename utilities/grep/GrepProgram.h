@@ -48,6 +48,7 @@ class GrepProgram {
   std::FILE* out_;
   Flags flags_;
   GrepPattern pattern_;
+  bool compiled_ = false;
   std::optional<GrepMatcher> matcher_;
   bool printNames_ = false;
   std::uintmax_t filesSearched_ = 0;
