@@ -247,18 +247,9 @@ void TextLine::BlankColumns(int column, int count) {
     line.SetCursorOffset(saved);
 }
 
-void TextLine::BlankColumnsInText(int column, int count) {
-    const int offset = ColumnToOffset(column);
-    const int n = std::min(count, Length() - offset);
-    if (n <= 0) return;
-    TextLine& line = EditTarget();
-    const int saved = line.cursorOffset_;
-    line.SetCursorOffset(offset);
-    line.OverwriteChar(' ', n);
-    line.SetCursorOffset(saved);
-}
-
-void TextLine::ChangeCase(int column, int count, int (*convert)(int)) {
+// Overwrites up to count characters from the column with their converted
+// forms, never past the end of the text; the cursor ends where it was.
+void TextLine::OverwriteInText(int column, int count, int (*convert)(int)) {
     const int offset = ColumnToOffset(column);
     const int n = std::min(count, Length() - offset);
     if (n <= 0) return;
@@ -281,11 +272,14 @@ int SwapCase(int c) {
 }
 int Lower(int c) { return std::tolower(c); }
 int Upper(int c) { return std::toupper(c); }
+int Blank(int) { return ' '; }
 }  // namespace
 
-void TextLine::LowerCase(int column, int count) { ChangeCase(column, count, Lower); }
-void TextLine::UpperCase(int column, int count) { ChangeCase(column, count, Upper); }
-void TextLine::ToggleCase(int column, int count) { ChangeCase(column, count, SwapCase); }
+void TextLine::BlankColumnsInText(int column, int count) { OverwriteInText(column, count, Blank); }
+
+void TextLine::LowerCase(int column, int count) { OverwriteInText(column, count, Lower); }
+void TextLine::UpperCase(int column, int count) { OverwriteInText(column, count, Upper); }
+void TextLine::ToggleCase(int column, int count) { OverwriteInText(column, count, SwapCase); }
 
 // ---- Copying ----
 
