@@ -35,7 +35,12 @@ std::unique_ptr<TextLine> LineList::RemoveLine(int index) {
     if (index < 0 || index >= Count()) return nullptr;
     ForgetCache();
     structureChanged_ = true;
-    return std::unique_ptr<TextLine>(static_cast<TextLine*>(RingList::RemoveAt(index)));
+    std::unique_ptr<TextLine> line(static_cast<TextLine*>(RingList::RemoveAt(index)));
+    // Removing the last node leaves the head current; step back to the new
+    // last line, next to where the cursor works, so the next lookup does not
+    // walk the whole list from the top.
+    if (index == Count() && !IsEmpty()) Last();
+    return line;
 }
 
 bool LineList::TakeStructureChanged() {
