@@ -1,4 +1,4 @@
-// What platform/win asks of the presenter: message boxes, beeps, the wait cursor, async key state.
+// What platform/win asks of the presenter: message boxes, beeps, async key state, sound devices.
 #pragma once
 
 #include "platform/win/Types.h"
@@ -48,9 +48,6 @@ class Backend {
   virtual int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) = 0;
   // Sounds the system sound of a beep type (MB_ICON... or 0xFFFFFFFF for the speaker).
   virtual void MessageBeep(UINT type) = 0;
-  // on: capture the mouse for the window and show the wait cursor over it;
-  // off: give the window back the cursor it had and release the capture.
-  virtual void ShowWaitCursor(HWND window, bool on) = 0;
   // The physical state of a virtual key now: bit 15 set while it is down.
   virtual SHORT GetAsyncKeyState(int virtualKey) = 0;
   // The number of sound playback devices of the machine.

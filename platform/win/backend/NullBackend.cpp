@@ -12,11 +12,6 @@ int NullBackend::MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
 
 void NullBackend::MessageBeep(UINT type) { beeps_.push_back(type); }
 
-void NullBackend::ShowWaitCursor(HWND window, bool on) {
-  waitCursorShown_ = on;
-  waitWindow_ = on ? window : nullptr;
-}
-
 SHORT NullBackend::GetAsyncKeyState(int virtualKey) {
   return keysDown_.count(virtualKey) ? SHORT(0x8000) : SHORT(0);
 }
@@ -38,8 +33,6 @@ void NullBackend::Clear() {
   beeps_.clear();
   keysDown_.clear();
   waveDevices_.reset();
-  waitCursorShown_ = false;
-  waitWindow_ = nullptr;
 }
 
 NullBackend& TheNullBackend() {

@@ -22,7 +22,6 @@ class NullBackend : public Backend {
 
   int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) override;
   void MessageBeep(UINT type) override;
-  void ShowWaitCursor(HWND window, bool on) override;
   SHORT GetAsyncKeyState(int virtualKey) override;
   UINT WaveOutDeviceCount() override;
 
@@ -32,9 +31,6 @@ class NullBackend : public Backend {
   const std::vector<UINT>& Beeps() const { return beeps_; }
   void SetKeyDown(int virtualKey, bool down);
   void SetWaveOutDeviceCount(UINT count) { waveDevices_ = count; }
-  // The window showing the wait cursor, or nullptr.
-  bool WaitCursorShown() const { return waitCursorShown_; }
-  HWND WaitCursorWindow() const { return waitWindow_; }
   void Clear();
 
  private:
@@ -43,8 +39,6 @@ class NullBackend : public Backend {
   std::vector<UINT> beeps_;
   std::set<int> keysDown_;
   std::optional<UINT> waveDevices_;
-  bool waitCursorShown_ = false;
-  HWND waitWindow_ = nullptr;
 };
 
 // The program-wide null backend, used while no other is installed.
