@@ -30,27 +30,27 @@ TEST_F(RegistryAndFont, HandOverValuesRoundTrip) {
 TEST_F(RegistryAndFont, FontDetailsDefaultsAndRoundTrip) {
     IniFile ini(temp_.File("fonts.ini"));
     FontSpec spec;
-    spec.font.quality = 9;
+    spec.font.lfQuality = 9;
     ReadFontSpec(spec, ini);
-    EXPECT_EQ(spec.font.weight, 400);
-    EXPECT_EQ(spec.font.pitchAndFamily, 1);
-    EXPECT_EQ(spec.font.charSet, 1);
-    EXPECT_EQ(spec.font.quality, 0);  // cleared
-    EXPECT_STREQ(spec.font.faceName, "Courier");
+    EXPECT_EQ(spec.font.lfWeight, 400);
+    EXPECT_EQ(spec.font.lfPitchAndFamily, 1);
+    EXPECT_EQ(spec.font.lfCharSet, 1);
+    EXPECT_EQ(spec.font.lfQuality, 0);  // cleared
+    EXPECT_STREQ(spec.font.lfFaceName, "Courier");
 
-    spec.font.height = -13;
-    spec.font.italic = 1;
-    std::strcpy(spec.font.faceName, "DejaVu Sans Mono");
+    spec.font.lfHeight = -13;
+    spec.font.lfItalic = 1;
+    std::strcpy(spec.font.lfFaceName, "DejaVu Sans Mono");
     WriteFontSpec(spec, ini);
     EXPECT_EQ(TempFolder::Read(ini.Path()),
               "[Font Details]\nFace=DejaVu Sans Mono\nFamily=1\nWeight=400\nItalic=1\nUnderline=0\n"
               "StrikeOut=0\nHeight=-13\nWidth=0\n");
     FontSpec again;
     ReadFontSpec(again, ini);
-    EXPECT_EQ(again.font.height, -13);
-    EXPECT_STREQ(again.font.faceName, "DejaVu Sans Mono");
+    EXPECT_EQ(again.font.lfHeight, -13);
+    EXPECT_STREQ(again.font.lfFaceName, "DejaVu Sans Mono");
 
     ini.WriteString("Font Details", "Face", std::string(40, 'F').c_str());
     ReadFontSpec(again, ini);
-    EXPECT_EQ(std::string(again.font.faceName), std::string(31, 'F'));
+    EXPECT_EQ(std::string(again.font.lfFaceName), std::string(31, 'F'));
 }

@@ -46,9 +46,10 @@ TEST_F(Options, WithoutAnIniFileEverythingIsDefaultAndTheFileIsWrittenAtTheEnd) 
         EXPECT_EQ(options.waveOutDevices, 1);
         EXPECT_EQ(std::string(options.BlankText()), std::string(1024, ' '));
         EXPECT_TRUE(options.defaultSearchPath.empty());
-        EXPECT_STREQ(options.CurrentFont().Description().faceName, "Courier");
-        EXPECT_EQ(options.CurrentFont().Description().weight, 400);
-        EXPECT_EQ(options.DefaultFont().Description().weight, 0);
+        EXPECT_STREQ(options.CurrentFont().Description().lfFaceName, "Courier");
+        EXPECT_EQ(options.CurrentFont().Description().lfWeight, 400);
+        EXPECT_EQ(options.DefaultFont().Description().lfWeight, 0);
+        EXPECT_NE(options.CurrentFont().Handle(), nullptr);
         EXPECT_FALSE(std::filesystem::exists(ini));  // nothing is written before the end
     }
     EXPECT_EQ(EditorOptions::Instance(), nullptr);
