@@ -10,6 +10,15 @@ int NullBackend::MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
   return answer;
 }
 
+BOOL NullBackend::ChooseFont(CHOOSEFONTA& choice) {
+  fontDialogs_.push_back(choice);
+  if (fontChoices_.empty()) return FALSE;
+  if (choice.lpLogFont) *choice.lpLogFont = fontChoices_.front().first;
+  choice.iPointSize = fontChoices_.front().second;
+  fontChoices_.pop_front();
+  return TRUE;
+}
+
 void NullBackend::MessageBeep(UINT type) { beeps_.push_back(type); }
 
 SHORT NullBackend::GetAsyncKeyState(int virtualKey) {
@@ -30,6 +39,8 @@ void NullBackend::SetKeyDown(int virtualKey, bool down) {
 void NullBackend::Clear() {
   answers_.clear();
   boxes_.clear();
+  fontChoices_.clear();
+  fontDialogs_.clear();
   beeps_.clear();
   keysDown_.clear();
   waveDevices_.reset();

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "editor/document/helpers/ChooseEditorFont.h"
 #include "editor/document/helpers/FontDetails.h"
 #include "editor/document/helpers/RegistryAccess.h"
+#include "editor/document/options/EditorOptions.h"
 #include "tests/editor/document/helpers/HelpersFixture.h"
 
 using RegistryAndFont = HelpersFixture;
@@ -53,4 +55,34 @@ TEST_F(RegistryAndFont, FontDetailsDefaultsAndRoundTrip) {
     ini.WriteString("Font Details", "Face", std::string(40, 'F').c_str());
     ReadFontSpec(again, ini);
     EXPECT_EQ(std::string(again.font.lfFaceName), std::string(31, 'F'));
+}
+
+TEST_F(RegistryAndFont, ChooseEditorFontWritesTheChoiceAndAlsoACancel) {
+    EditorOptions options(ProgramIn("prog"));
+    const IniFile& ini = options.Ini();
+    FontSpec spec;
+    ReadFontSpec(spec, ini);
+    FontChoice result;
+    ChooseEditorFont(result, nullptr, nullptr);  // no spec: nothing at all
+    EXPECT_EQ(result.spec, nullptr);
+    EXPECT_TRUE(win::TheNullBackend().FontDialogs().empty());
+
+    win::LOGFONT picked = spec.font;
+    picked.lfHeight = -16;
+    std::strcpy(picked.lfFaceName, "DejaVu Sans Mono");
+    win::TheNullBackend().QueueFontChoice(picked, 120);
+    ChooseEditorFont(result, nullptr, &spec);
+    EXPECT_EQ(result.chosen, 1);
+    EXPECT_EQ(result.spec, &spec);
+    EXPECT_EQ(spec.pointSize, 120);
+    EXPECT_EQ(CommonDialogHelpId, -1);
+    ASSERT_EQ(win::TheNullBackend().FontDialogs().size(), 1u);
+    EXPECT_EQ(win::TheNullBackend().FontDialogs()[0].Flags, 0x4041u);
+    EXPECT_EQ(ini.ReadString("Font Details", "Face", ""), "DejaVu Sans Mono");
+
+    ini.WriteString("Font Details", nullptr, nullptr);
+    ChooseEditorFont(result, nullptr, &spec);  // cancelled: the unchanged spec is written
+    EXPECT_EQ(result.chosen, 0);
+    EXPECT_EQ(spec.pointSize, 120);
+    EXPECT_EQ(ini.ReadString("Font Details", "Height", ""), "-16");
 }
