@@ -65,8 +65,9 @@ class Backend {
   virtual BOOL ChooseFont(CHOOSEFONTA& choice) = 0;
   // Sounds the system sound of a beep type (MB_ICON... or 0xFFFFFFFF for the speaker).
   virtual void MessageBeep(UINT type) = 0;
-  // The physical state of a virtual key now: bit 15 set while it is down.
-  virtual SHORT GetAsyncKeyState(int virtualKey) = 0;
+  // The physical state of a virtual key now: bit 15 set while it is down. By default, the
+  // state of the last key events that reached the core.
+  virtual SHORT GetAsyncKeyState(int virtualKey);
   // The number of sound playback devices of the machine.
   virtual UINT WaveOutDeviceCount();
 };

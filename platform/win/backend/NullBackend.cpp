@@ -22,7 +22,7 @@ BOOL NullBackend::ChooseFont(CHOOSEFONTA& choice) {
 void NullBackend::MessageBeep(UINT type) { beeps_.push_back(type); }
 
 SHORT NullBackend::GetAsyncKeyState(int virtualKey) {
-  return keysDown_.count(virtualKey) ? SHORT(0x8000) : SHORT(0);
+  return keysDown_.count(virtualKey) ? SHORT(0x8000) : Backend::GetAsyncKeyState(virtualKey);
 }
 
 UINT NullBackend::WaveOutDeviceCount() {

@@ -1,4 +1,4 @@
-// The backend with no display: scripted message-box answers, recorded beeps, keys set by hand.
+// The backend with no display: scripted message-box and font answers, recorded beeps, keys set by hand.
 #pragma once
 
 #include <deque>
