@@ -1,15 +1,19 @@
 #pragma once
-// The font the edit panes draw with, made from a font description.
+// The font the edit panes draw with, made from a font description; owns its Windows font.
 
-#include "editor/document/helpers/FontDetails.h"
+#include "platform/win/gdi/Fonts.h"
 
 class EditorFont {
 public:
-    explicit EditorFont(const LogicalFont& description) : description_(description) {}
-    virtual ~EditorFont() = default;
+    explicit EditorFont(const win::LOGFONT& description);
+    EditorFont(const EditorFont&) = delete;
+    EditorFont& operator=(const EditorFont&) = delete;
+    virtual ~EditorFont();
 
-    const LogicalFont& Description() const { return description_; }
+    const win::LOGFONT& Description() const { return description_; }
+    win::HFONT Handle() const { return handle_; }
 
 private:
-    LogicalFont description_;
+    win::LOGFONT description_;
+    win::HFONT handle_;
 };

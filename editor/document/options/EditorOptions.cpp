@@ -162,7 +162,7 @@ void EditorOptions::CreateFonts() {
     fontSpec_ = std::make_unique<FontSpec>();
     ReadFontSpec(*fontSpec_, *ini_);
     editorFont_ = std::make_unique<EditorFont>(fontSpec_->font);
-    defaultFont_ = std::make_unique<EditorFont>(LogicalFont{});
+    defaultFont_ = std::make_unique<EditorFont>(win::LOGFONT{});
     currentFont_ = editorFont_.get();
 }
 
