@@ -239,9 +239,8 @@ void QMNode::DropText(char* text)
 {
   // The text taken back is nearly always the newest one.
   auto found = std::find(pendingTexts.rbegin(), pendingTexts.rend(), text);
-  if (found == pendingTexts.rend())
-    return;
-  pendingTexts.erase(std::next(found).base());
+  if (found != pendingTexts.rend())
+    pendingTexts.erase(std::next(found).base());
   FreeText(text);
 }
 

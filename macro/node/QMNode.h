@@ -72,7 +72,7 @@ protected:
   }
 
   // Heap copies of token texts that the parser holds; the node builders
-  // take them back, and whatever a failed parse leaves is freed here.
+  // free them (DropText), and whatever a failed parse leaves is freed here.
   char* KeepText(std::string_view text);
   void DropText(char* text);
 
