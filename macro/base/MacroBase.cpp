@@ -103,55 +103,41 @@ void MacroBase::Echo(char c)
   }
 }
 
+int MacroBase::CommentCharacter()
+{
+  int c = Input();
+  if (c < 0)
+    return c;
+  Echo(static_cast<char>(c));
+  if (c == '\n') {
+    sColumn = 0;
+    ++sLine;
+  } else {
+    ++sColumn;
+  }
+  return c;
+}
+
 void MacroBase::Comment()
 {
-  for (;;) {
-    int c = Input();
-    if (c < 0)
-      return;
-    Echo(static_cast<char>(c));
-    if (c == '\n') {
-      sColumn = 0;
-      ++sLine;
+  // Comments do not nest; the first */ ends one.
+  int c = CommentCharacter();
+  while (c >= 0) {
+    if (c != '*') {
+      c = CommentCharacter();
       continue;
     }
-    ++sColumn;
-    if (c == '*') {
-      // Comments do not nest; only the first */ ends one.
-      while (true) {
-        c = Input();
-        if (c < 0)
-          return;
-        Echo(static_cast<char>(c));
-        if (c == '\n') {
-          sColumn = 0;
-          ++sLine;
-          break;
-        }
-        ++sColumn;
-        if (c == '/')
-          return;
-        if (c != '*')
-          break;
-      }
-    }
+    c = CommentCharacter();
+    if (c == '/')
+      return;
   }
 }
 
 void MacroBase::Comment1()
 {
-  for (;;) {
-    int c = Input();
-    if (c < 0)
-      return;
-    Echo(static_cast<char>(c));
-    if (c == '\n') {
-      sColumn = 0;
-      ++sLine;
-      return;
-    }
-    ++sColumn;
-  }
+  int c = CommentCharacter();
+  while (c >= 0 && c != '\n')
+    c = CommentCharacter();
 }
 
 int MacroBase::CheckType()

@@ -54,6 +54,7 @@ protected:
 private:
   void Emit(const char* format, ...);
   void Echo(char c);
+  int CommentCharacter();
   void ReportAt(const char* text);
   int abandonStatus = 0;
 };

@@ -1,8 +1,8 @@
 #include "macro/node/QMNode.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -23,7 +23,7 @@ void CopyName(char* destination, const char* text)
 
 }  // namespace
 
-QMNode::QMNode()
+QMNode::QMNode() : output(&ConsoleOutput::Instance())
 {
   Nodes.reserve(64);
 }
@@ -35,8 +35,7 @@ QMNode::~QMNode()
 
 void QMNode::ParseFatalError(const char* text)
 {
-  std::fputs(text, stdout);
-  std::fputs("\n", stdout);
+  Output().Write(std::string(text) + "\n");
   fErrors = 1;
   JumpTo(-1);
 }

@@ -3,6 +3,7 @@
 // macro and builds the nodes the parser asks for.
 
 #include "macro/node/MacroNode.h"
+#include "macro/output/MacroOutput.h"
 
 #include <cstdint>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
   // Reports a fault that makes the macro unusable ("Macro is too big!") and
   // ends the run with -1; derived engines show the text where they print.
   virtual void ParseFatalError(const char* text);
+
+  // Where every text of the engine goes; the console unless told otherwise.
+  void SetOutput(MacroOutput& sink) { output = &sink; }
+  MacroOutput& Output() const { return *output; }
 
   // Integers are as wide as the build that runs the engine: 16 bits in the
   // console interpreter (the default), 32 in the editor.
@@ -89,6 +94,7 @@ protected:
 
 private:
   void Enter(_node* node);
+  MacroOutput* output;
   std::vector<char*> pendingTexts;
   int sIntegerBits = 16;
 };

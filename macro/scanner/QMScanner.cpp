@@ -29,7 +29,7 @@ bool IsDigit(int c)
 
 }  // namespace
 
-QMScanner::QMScanner() : output(&ConsoleOutput::Instance()), buffer(kBufferSize) {}
+QMScanner::QMScanner() : buffer(kBufferSize) {}
 
 bool QMScanner::OpenInput(const char* path)
 {
@@ -114,7 +114,7 @@ void QMScanner::yy_input(char* destination, int& count, int maximum)
 void QMScanner::yy_fatal_error(const char* text)
 {
   // Ends the run, never the program that hosts the engine.
-  output->WriteError(std::string(text) + "\n");
+  Output().WriteError(std::string(text) + "\n");
   fErrors = 1;
   JumpTo(1);
 }
@@ -204,46 +204,37 @@ int QMScanner::ScanNumber()
   return Token(NUMBER, length, FitInteger(static_cast<std::int32_t>(value)));
 }
 
-int QMScanner::ScanString()
+std::size_t QMScanner::StringLength(bool acrossLines, bool& closed)
 {
-  // A string runs to the next double quote, across lines.
+  closed = false;
   std::size_t length = 1;
-  bool closed = false;
   for (;;) {
     int c = Peek(length);
-    if (c < 0)
-      break;
+    if (c < 0 || (c == '\n' && !acrossLines))
+      return length;
     if (c == '"') {
-      closed = true;
-      ++length;
-      break;
+      closed = acrossLines;
+      return closed ? length + 1 : length;
     }
     if (c == '\\') {
       int escaped = Peek(length + 1);
       if (escaped < 0 || escaped == '\n')
-        break;
+        return length;
       length += 2;
     } else {
       ++length;
     }
   }
-  if (!closed) {
-    // Unterminated: the quote and what follows up to the first line end.
-    length = 1;
-    for (;;) {
-      int c = Peek(length);
-      if (c < 0 || c == '"' || c == '\n')
-        break;
-      if (c == '\\') {
-        int escaped = Peek(length + 1);
-        if (escaped < 0 || escaped == '\n')
-          break;
-        length += 2;
-      } else {
-        ++length;
-      }
-    }
-  }
+}
+
+int QMScanner::ScanString()
+{
+  // A string runs to the next double quote, across lines; without one it is
+  // the quote and what follows up to the first line end.
+  bool closed;
+  std::size_t length = StringLength(true, closed);
+  if (!closed)
+    length = StringLength(false, closed);
   tokenText.assign(buffer.data() + pos, length);
   pos += length;
   Count();

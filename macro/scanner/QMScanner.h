@@ -2,7 +2,6 @@
 // Longest-match scanner of macro source: turns the input into the parser's
 // tokens and their semantic values.
 
-#include "macro/output/MacroOutput.h"
 #include "macro/parser/QMParser.h"
 
 #include <cstddef>
@@ -27,10 +26,6 @@ public:
   void SetInputText(std::string_view text);
   void CloseInput();
   bool InputOpen() const { return file != nullptr || fromMemory; }
-
-  // Where every text of the engine goes; the console unless told otherwise.
-  void SetOutput(MacroOutput& sink) { output = &sink; }
-  MacroOutput& Output() const { return *output; }
 
   // The current token's text.
   const std::string& TokenText() const { return tokenText; }
@@ -75,8 +70,8 @@ private:
   int ScanWord();
   int ScanNumber();
   int ScanString();
+  std::size_t StringLength(bool acrossLines, bool& closed);
 
-  MacroOutput* output;
   std::unique_ptr<std::FILE, FileCloser> file;
   std::string memoryText;
   std::size_t memoryPos = 0;

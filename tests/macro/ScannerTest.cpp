@@ -170,6 +170,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScannerFatal, testing::Values(
   FatalCase{"HugeLine", "int main()\nx = 1; " + std::string(17000, ' ')}),
   [](const testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
+TEST(ScannerInput, ReadFailureEndsTheRun)
+{
+  TestEngine engine;
+  ASSERT_TRUE(engine.OpenInput(testing::TempDir().c_str()));  // a folder opens but cannot be read
+  EXPECT_EQ(engine.ParseScript(), MacroBase::kAbandoned);
+  EXPECT_EQ(engine.AbandonStatus(), 1);
+  EXPECT_EQ(engine.output.err, "YY_INPUT() in flex scanner failed\n");
+  EXPECT_FALSE(engine.InputOpen());
+}
+
 TEST(ScannerInput, LargestTokenThatFitsIsRead)
 {
   TestEngine engine;
