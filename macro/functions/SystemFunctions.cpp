@@ -1,0 +1,129 @@
+// Built-ins for files, folders, drives, the date and the time.
+
+#include "macro/functions/BuiltinFunctions.h"
+#include "macro/functions/MacroArgs.h"
+#include "macro/interpreter/VexaMacro.h"
+
+#include "platform/dos/Clock.h"
+#include "platform/dos/Drive.h"
+#include "platform/dos/FullPath.h"
+#include "platform/dos/PathSplit.h"
+
+#include <string>
+
+namespace builtin {
+
+namespace {
+
+// Split flags of splitpath.
+constexpr int kWildcards = 1;
+constexpr int kExtension = 2;
+constexpr int kFileName = 4;
+constexpr int kDirectory = 8;
+constexpr int kDrive = 16;
+
+// Stores values into the first `count` arguments.
+void StoreValues(VexaMacro& macro, _node** args, int count, const int* values)
+{
+  for (int i = 0; i < count; ++i)
+    StoreInteger(macro, args[i], values[i]);
+}
+
+}  // namespace
+
+int Access(VexaMacro& macro, _node* list)
+{
+  _node* args[2];
+  if (Args(macro, list, args, 2) != 2 || !IsString(args[0]))
+    return BadArguments(macro, list);
+  return dos::Access(ForceString(macro, args[0]), ForceInteger(macro, args[1]));
+}
+
+int ChDir(VexaMacro& macro, _node* list)
+{
+  _node* args[1];
+  if (Args(macro, list, args, 1) != 1 || !IsString(args[0]))
+    return BadArguments(macro, list);
+  const char* path = StringText(args[0]);
+  if (!path)
+    return -1;
+  return dos::ChangeDirectory(path) ? 1 : 0;
+}
+
+int Date(VexaMacro& macro, _node* list)
+{
+  _node* args[3];
+  int count = Args(macro, list, args, 3);
+  if (count < 1 || count > 3)
+    return BadArguments(macro, list);
+  dos::DosDate today = dos::Today();
+  const int values[] = {today.year, today.month, today.day};
+  StoreValues(macro, args, count, values);
+  return 1;
+}
+
+int Time(VexaMacro& macro, _node* list)
+{
+  _node* args[4];
+  int count = Args(macro, list, args, 4);
+  if (count < 1 || count > 4)
+    return BadArguments(macro, list);
+  dos::DosTime now = dos::TimeOfDay();
+  const int values[] = {now.hour, now.minute, now.second, now.hundredths};
+  StoreValues(macro, args, count, values);
+  return 1;
+}
+
+int GetCwd(VexaMacro& macro, _node* list)
+{
+  _node* args[1];
+  if (Args(macro, list, args, 1) != 1 || !IsString(args[0]))
+    return BadArguments(macro, list);
+  StoreText(args[0], dos::CurrentDirectory());
+  return 1;
+}
+
+int GetDisk(VexaMacro& macro, _node* list)
+{
+  _node* args[1];
+  if (Args(macro, list, args, 1) != 0)
+    return BadArguments(macro, list);
+  return dos::CurrentDrive();
+}
+
+int SetDisk(VexaMacro& macro, _node* list)
+{
+  _node* args[1];
+  if (Args(macro, list, args, 1) != 1 || IsString(args[0]))
+    return BadArguments(macro, list);
+  return dos::SelectDrive(ForceInteger(macro, args[0]));
+}
+
+int SplitPath(VexaMacro& macro, _node* list)
+{
+  _node* args[5];
+  int count = Args(macro, list, args, 5);
+  if (count < 1 || count > 5 || !IsString(args[0]))
+    return BadArguments(macro, list);
+  std::string path = ForceString(macro, args[0]);
+  dos::PathSplit parts = dos::SplitPath(path);
+  const std::string* texts[] = {&parts.drive, &parts.dir, &parts.name, &parts.ext};
+  for (int i = 1; i < count; ++i) {
+    if (IsString(args[i]))
+      StoreText(args[i], *texts[i - 1]);
+  }
+  int flags = 0;
+  if (path.find_first_of("*?") != std::string::npos)
+    flags |= kWildcards;
+  if (!parts.ext.empty())
+    flags |= kExtension;
+  if (!parts.name.empty())
+    flags |= kFileName;
+  if (!parts.dir.empty())
+    flags |= kDirectory;
+  if (!parts.drive.empty())
+    flags |= kDrive;
+  return flags;
+}
+
+}  // namespace builtin
