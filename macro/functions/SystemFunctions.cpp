@@ -8,6 +8,7 @@
 #include "platform/dos/Drive.h"
 #include "platform/dos/FullPath.h"
 #include "platform/dos/PathSplit.h"
+#include "platform/dos/Wildcard.h"
 
 #include <string>
 
@@ -113,7 +114,7 @@ int SplitPath(VexaMacro& macro, _node* list)
       StoreText(args[i], *texts[i - 1]);
   }
   int flags = 0;
-  if (path.find_first_of("*?") != std::string::npos)
+  if (dos::HasWildcards(path))
     flags |= kWildcards;
   if (!parts.ext.empty())
     flags |= kExtension;
