@@ -23,11 +23,17 @@ constexpr int kFileName = 4;
 constexpr int kDirectory = 8;
 constexpr int kDrive = 16;
 
-// Stores values into the first `count` arguments.
-void StoreValues(VexaMacro& macro, _node** args, int count, const int* values)
+// Stores the first of `fields` into the one to `maximum` arguments given:
+// 1, or bad arguments for any other count.
+int StoreFields(VexaMacro& macro, _node* list, const int* fields, int maximum)
 {
+  _node* args[4];
+  int count = Args(macro, list, args, maximum);
+  if (count < 1 || count > maximum)
+    return BadArguments(macro, list);
   for (int i = 0; i < count; ++i)
-    StoreInteger(macro, args[i], values[i]);
+    StoreInteger(macro, args[i], fields[i]);
+  return 1;
 }
 
 }  // namespace
@@ -53,26 +59,16 @@ int ChDir(VexaMacro& macro, _node* list)
 
 int Date(VexaMacro& macro, _node* list)
 {
-  _node* args[3];
-  int count = Args(macro, list, args, 3);
-  if (count < 1 || count > 3)
-    return BadArguments(macro, list);
   dos::DosDate today = dos::Today();
-  const int values[] = {today.year, today.month, today.day};
-  StoreValues(macro, args, count, values);
-  return 1;
+  const int fields[] = {today.year, today.month, today.day};
+  return StoreFields(macro, list, fields, 3);
 }
 
 int Time(VexaMacro& macro, _node* list)
 {
-  _node* args[4];
-  int count = Args(macro, list, args, 4);
-  if (count < 1 || count > 4)
-    return BadArguments(macro, list);
   dos::DosTime now = dos::TimeOfDay();
-  const int values[] = {now.hour, now.minute, now.second, now.hundredths};
-  StoreValues(macro, args, count, values);
-  return 1;
+  const int fields[] = {now.hour, now.minute, now.second, now.hundredths};
+  return StoreFields(macro, list, fields, 4);
 }
 
 int GetCwd(VexaMacro& macro, _node* list)
