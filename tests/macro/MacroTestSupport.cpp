@@ -2,6 +2,9 @@
 
 #include <map>
 
+// g++ 12 reports a false overlap in chains of std::string operator+ at -O3.
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 namespace {
 
 std::string ListText(const _node* list, const char* separator)
