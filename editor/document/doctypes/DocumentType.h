@@ -48,6 +48,12 @@ class DocumentType {
   KeywordList& KeywordListAt(int index) { return keywords_[index]; }
   const KeywordList& KeywordListAt(int index) const { return keywords_[index]; }
 
+  // The profile file (ProfilePath) as a FILE_EXTENSION data file; non-zero
+  // when done. Failures are reported as held errors and leave the record as
+  // it was; a profile newer than 01.01 loads with empty keyword lists.
+  int Save(const char* path);
+  int Load(const char* path);
+
   // 1 for the postfix character, TAB, blank, NUL or a delimiter.
   int IsWordBreak(char c) const;
   void JoinSpecialChars();
