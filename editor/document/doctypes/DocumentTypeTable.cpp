@@ -9,7 +9,10 @@
 
 #include "editor/document/doctypes/ProfilePath.h"
 #include "editor/document/helpers/IniFile.h"
+#include "editor/document/doctypes/SyntaxPalette.h"
 #include "editor/document/options/EditorOptions.h"
+#include "platform/win/gdi/GdiObjects.h"
+#include "platform/win/paint/Painting.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ DocumentTypeTable::DocumentTypeTable() : DocumentTypeTable(OptionsIni()) {}
 DocumentTypeTable::DocumentTypeTable(const IniFile* ini)
     : ini_(ini),
       defaultTokenizer_(std::make_unique<SyntaxTokenizer>(slotColors_.data(), false)),
-      palette_(std::make_unique<ColorPalette>()) {
+      palette_(SyntaxPalette::Create()) {
   loaded_.reserve(11);
   ReadColors();
   BuildPaletteEntries();
@@ -75,7 +78,7 @@ void DocumentTypeTable::ReadColors() {
     const int element = ColorSchemes::kElementOfSlot[slot];
     const int classic = ColorSchemes::kPresets[ColorSchemes::kClassic][slot];
     const int value = ini_ == nullptr ? classic : ini_->ReadInt(kSection, ColorSchemes::kIniKeys[element], classic);
-    colorTable_[element] = std::clamp(value, 0, ColorPalette::kEntries - 1);
+    colorTable_[element] = std::clamp(value, 0, SyntaxPalette::kEntries - 1);
   }
 }
 
@@ -86,13 +89,13 @@ void DocumentTypeTable::WriteColors() const {
 }
 
 void DocumentTypeTable::BuildPaletteEntries() {
-  for (int slot = 0; slot < SyntaxTokenizer::kSlotCount; ++slot) slotColors_[slot] = PaletteIndex(ColorOfSlot(slot));
+  for (int slot = 0; slot < SyntaxTokenizer::kSlotCount; ++slot) slotColors_[slot] = win::PALETTEINDEX(static_cast<win::WORD>(ColorOfSlot(slot)));
 }
 
 void DocumentTypeTable::SetColor(int slot, int paletteIndex) {
   if (slot < 0 || slot >= SyntaxTokenizer::kSlotCount) return;
-  colorTable_[ColorSchemes::kElementOfSlot[slot]] = std::clamp(paletteIndex, 0, ColorPalette::kEntries - 1);
-  slotColors_[slot] = PaletteIndex(ColorOfSlot(slot));
+  colorTable_[ColorSchemes::kElementOfSlot[slot]] = std::clamp(paletteIndex, 0, SyntaxPalette::kEntries - 1);
+  slotColors_[slot] = win::PALETTEINDEX(static_cast<win::WORD>(ColorOfSlot(slot)));
 }
 
 int DocumentTypeTable::ColorOfSlot(int slot) const {
@@ -113,14 +116,28 @@ void DocumentTypeTable::ApplyScheme(ColorPair (&out)[ColorSchemes::kElements], i
   }
 }
 
-const ColorPalette* DocumentTypeTable::SelectPalette(PaletteTarget dc, const ColorPalette* palette) {
-  return SelectPaletteInto(dc, palette);
+void DocumentTypeTable::PaletteDeleter::operator()(win::HPALETTE palette) const { win::DeleteObject(palette); }
+
+win::HPALETTE DocumentTypeTable::SelectPalette(win::HDC dc, win::HPALETTE palette) {
+  return win::SelectPalette(dc, palette, win::FALSE);
 }
 
-const ColorPalette* DocumentTypeTable::RealizeInWindow(PaletteTarget window) const {
-  return SelectPaletteInto(window, palette_.get());
+win::HPALETTE DocumentTypeTable::SelectPalette(win::HWND window, win::HPALETTE palette) {
+  win::HDC dc = win::GetDC(window);
+  win::HPALETTE before = SelectPalette(dc, palette);
+  win::ReleaseDC(window, dc);
+  return before;
 }
 
-const ColorPalette* DocumentTypeTable::RealizeInDC(PaletteTarget dc) const {
-  return SelectPaletteInto(dc, palette_.get());
+win::HPALETTE DocumentTypeTable::RealizeInWindow(win::HWND window) const {
+  win::HDC dc = win::GetDC(window);
+  win::HPALETTE before = RealizeInDC(dc);
+  win::ReleaseDC(window, dc);
+  return before;
+}
+
+win::HPALETTE DocumentTypeTable::RealizeInDC(win::HDC dc) const {
+  win::HPALETTE before = SelectPalette(dc, palette_.get());
+  win::RealizePalette(dc);
+  return before;
 }

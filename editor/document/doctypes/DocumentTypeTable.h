@@ -7,10 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "editor/document/doctypes/ColorPalette.h"
 #include "editor/document/doctypes/ColorSchemes.h"
-#include "editor/document/doctypes/PaletteSelection.h"
 #include "editor/document/syntax/SyntaxTokenizer.h"
+#include "platform/win/Types.h"
 
 class IniFile;
 
@@ -51,19 +50,25 @@ class DocumentTypeTable {
   const std::uint32_t* SlotColors() const { return slotColors_.data(); }
   void ApplyScheme(ColorPair (&out)[ColorSchemes::kElements], int scheme) const;
 
-  const ColorPalette* Palette() const { return palette_.get(); }
-  static const ColorPalette* SelectPalette(PaletteTarget dc, const ColorPalette* palette);
-  // Selects the table's palette and realizes it; returns the one before,
-  // which the caller selects back.
-  const ColorPalette* RealizeInWindow(PaletteTarget window) const;
-  const ColorPalette* RealizeInDC(PaletteTarget dc) const;
+  win::HPALETTE Palette() const { return palette_.get(); }
+  // Select a palette as a foreground palette; the one selected before.
+  static win::HPALETTE SelectPalette(win::HDC dc, win::HPALETTE palette);
+  static win::HPALETTE SelectPalette(win::HWND window, win::HPALETTE palette);
+  // Select the table's palette and realize it; the palette selected before,
+  // which the caller selects back. On a true-colour display realizing maps
+  // nothing; palette-relative colours resolve through the selected palette.
+  win::HPALETTE RealizeInWindow(win::HWND window) const;
+  win::HPALETTE RealizeInDC(win::HDC dc) const;
 
  private:
   const IniFile* ini_;
   std::array<int, ColorSchemes::kElements> colorTable_{};  // INI order
   std::array<std::uint32_t, SyntaxTokenizer::kSlotCount> slotColors_{};
   std::unique_ptr<SyntaxTokenizer> defaultTokenizer_;
-  std::unique_ptr<ColorPalette> palette_;
+  struct PaletteDeleter {
+    void operator()(win::HPALETTE palette) const;
+  };
+  std::unique_ptr<win::HPALETTE__, PaletteDeleter> palette_;
   std::vector<std::unique_ptr<SyntaxTokenizer>> loaded_;
   std::vector<std::unique_ptr<SyntaxTokenizer>> retired_;
 };

@@ -7,6 +7,9 @@
 
 #include "editor/document/doctypes/ProfilePath.h"
 #include "editor/document/options/EditorOptions.h"
+#include "platform/win/gdi/DeviceContext.h"
+#include "platform/win/gdi/Drawing.h"
+#include "platform/win/gdi/GdiObjects.h"
 #include "tests/editor/document/helpers/HelpersFixture.h"
 
 namespace {
@@ -43,7 +46,6 @@ TEST_F(DocumentTypeTableTest, ClassicColoursWithoutIniAndTheTenKeysWrittenAtTheE
       EXPECT_EQ(table.SlotColors()[slot], 0x01000000u + classic[slot]) << slot;
     }
     EXPECT_EQ(table.DefaultTokenizer()->SlotColor(0), 0x0100000Eu);
-    EXPECT_EQ(ResolvePaletteColor(table.SlotColors()[0]), 0x00800000u);  // navy
   }
   const std::string list = Ini().ReadString(DocumentTypeTable::kSection, nullptr, "");
   std::string keys;
@@ -62,9 +64,7 @@ TEST_F(DocumentTypeTableTest, ReadsClampsAndSetsColours) {
   EXPECT_EQ(table.ColorOfSlot(8), 0);
   SyntaxTokenizer* type = table.Find(nullptr);
   table.SetColor(9, 6);
-  EXPECT_EQ(type->SlotColor(9), PaletteIndex(6));
-  EXPECT_EQ(ResolvePaletteColor(PaletteIndex(6)), 0x00FF0000u);  // blue
-  EXPECT_EQ(ResolvePaletteColor(0x00123456u), 0x00123456u);
+  EXPECT_EQ(type->SlotColor(9), win::PALETTEINDEX(6));
 }
 
 TEST_F(DocumentTypeTableTest, SchemesByNumber) {
@@ -132,15 +132,22 @@ TEST_F(DocumentTypeTableTest, ABrokenProfileGivesDefaultsAndIsLoadedOnce) {
   EXPECT_EQ(table.LoadedCount(), 1);
 }
 
-TEST_F(DocumentTypeTableTest, RealizingSelectsThePaletteAndGivesTheOldOneBack) {
+TEST_F(DocumentTypeTableTest, SlotColoursPaintThroughTheRealizedPalette) {
   DocumentTypeTable table;
-  int dc = 0;
-  EXPECT_EQ(table.RealizeInDC(&dc), nullptr);
-  EXPECT_EQ(SelectedPalette(&dc), table.Palette());
-  EXPECT_EQ(DocumentTypeTable::SelectPalette(&dc, nullptr), table.Palette());
-  EXPECT_EQ(SelectedPalette(&dc), nullptr);
-  EXPECT_EQ(table.Palette()->Version(), 0x300);
-  EXPECT_EQ(table.Palette()->Entries()[14].blue, 128);
+  win::HDC dc = win::CreateCompatibleDC(nullptr);
+  win::HBITMAP bitmap = win::CreateBitmap(4, 1, 1, 32, nullptr);
+  win::HGDIOBJ oldBitmap = win::SelectObject(dc, bitmap);
+  win::HPALETTE before = table.RealizeInDC(dc);
+  EXPECT_NE(before, table.Palette());
+  // Background is palette index 14, navy; keyword 0, white.
+  win::SetPixel(dc, 0, 0, table.SlotColors()[0]);
+  win::SetPixel(dc, 1, 0, table.SlotColors()[3]);
+  EXPECT_EQ(win::GetPixel(dc, 0, 0), win::RGB(0, 0, 128));
+  EXPECT_EQ(win::GetPixel(dc, 1, 0), win::RGB(255, 255, 255));
+  EXPECT_EQ(DocumentTypeTable::SelectPalette(dc, before), table.Palette());
+  win::SelectObject(dc, oldBitmap);
+  win::DeleteObject(bitmap);
+  win::DeleteDC(dc);
 }
 
 }  // namespace
