@@ -86,6 +86,7 @@ bool SyntaxTokenizer::EndsKeyword(char c) const {
 }
 
 const char* SyntaxTokenizer::NextToken(std::uint32_t& length, int& kind) {
+  if (position == nullptr) position = "";
   const char* p = position;
   const char ch = *p;
   const char* end = p + 1;

@@ -123,6 +123,13 @@ TEST(SyntaxTokenizerTest, EmptyRowsAndLetterDelimitersStillMoveOn) {
   EXPECT_EQ(tokens[0].text, "@x");
   EXPECT_EQ(tokens[2].text, "ab");
   EXPECT_EQ(tokens[3].kind, TokenKind::kDelimiters);
+  // A position never set reads as an empty line.
+  tokenizer.position = nullptr;
+  std::uint32_t length = 9;
+  int kind = 0;
+  EXPECT_EQ(tokenizer.NextToken(length, kind), nullptr);
+  EXPECT_EQ(kind, TokenKind::kEndOfLine);
+  EXPECT_EQ(length, 0u);
 }
 
 TEST(SyntaxTokenizerTest, TokenColorKeepsEndOfLineAndTab) {
