@@ -215,6 +215,9 @@ TEST_F(SearchEngineTest, EmptyMatchesReplaceNothingAndReplaceAllEnds) {
   engine.SetReplaceAll(1);
   EXPECT_EQ(engine.ReplaceFound(0), 5);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"-a-b-", "-c-"}));
+  Setup({"ab", "", "c"}, "^");
+  EXPECT_EQ(engine.ReplaceFound(0), 3);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"-ab", "-", "-c"}));
 
   Setup({"ab"}, "$");
   engine.SetReplaceText(";");
