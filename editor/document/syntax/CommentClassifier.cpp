@@ -1,6 +1,6 @@
 #include "editor/document/syntax/CommentClassifier.h"
 
-#include <iterator>
+namespace {
 
 // One row of a decision table: classes of cur, before and after ('-' none,
 // '*' any) and the result.
@@ -8,8 +8,6 @@ struct ClassRule {
     const char* classes;
     int result;
 };
-
-namespace {
 
 const ClassRule kDelete[] = {{"-AB", 1}, {"-BA", 3}, {"A-B", 2}, {"AB-", 4},
                              {"ABB", 4}, {"B-A", 4}, {"BA-", 2}};
@@ -47,12 +45,12 @@ bool CommentClassifier::SingleCharTokens() const {
     return commentStart_[0] && !commentStart_[1] && commentEnd_[0] && !commentEnd_[1];
 }
 
-int CommentClassifier::Lookup(const ClassRule* rules, int count, char cur, char before,
-                              char after) const {
+template <class Table>
+int CommentClassifier::Lookup(const Table& rules, char cur, char before, char after) const {
     const char c = ClassOf(cur), b = ClassOf(before), a = ClassOf(after);
-    for (int i = 0; i < count; ++i) {
-        const char* p = rules[i].classes;
-        if (Fits(p[0], c) && Fits(p[1], b) && Fits(p[2], a)) return rules[i].result;
+    for (const ClassRule& rule : rules) {
+        const char* p = rule.classes;
+        if (Fits(p[0], c) && Fits(p[1], b) && Fits(p[2], a)) return rule.result;
     }
     return kNothing;
 }
@@ -65,9 +63,9 @@ int CommentClassifier::ClassifyOverwrite(char newChar, char cur, char before, ch
         return kNothing;
     }
     switch (ClassOf(newChar)) {
-    case 'A': return Lookup(kOverwriteA, std::size(kOverwriteA), cur, before, after);
-    case 'B': return Lookup(kOverwriteB, std::size(kOverwriteB), cur, before, after);
-    default: return Lookup(kOverwriteNone, std::size(kOverwriteNone), cur, before, after);
+    case 'A': return Lookup(kOverwriteA, cur, before, after);
+    case 'B': return Lookup(kOverwriteB, cur, before, after);
+    default: return Lookup(kOverwriteNone, cur, before, after);
     }
 }
 
@@ -79,9 +77,9 @@ int CommentClassifier::ClassifyInsert(char newChar, char cur, char before, char 
         return kNothing;
     }
     switch (ClassOf(newChar)) {
-    case 'A': return Lookup(kInsertA, std::size(kInsertA), cur, before, after);
-    case 'B': return Lookup(kInsertB, std::size(kInsertB), cur, before, after);
-    default: return Lookup(kInsertNone, std::size(kInsertNone), cur, before, after);
+    case 'A': return Lookup(kInsertA, cur, before, after);
+    case 'B': return Lookup(kInsertB, cur, before, after);
+    default: return Lookup(kInsertNone, cur, before, after);
     }
 }
 
@@ -92,15 +90,15 @@ int CommentClassifier::ClassifyDelete(char cur, char before, char after) const {
         if (cur == commentEnd_[0]) return kEndBroken;
         return kNothing;
     }
-    return Lookup(kDelete, std::size(kDelete), cur, before, after);
+    return Lookup(kDelete, cur, before, after);
 }
 
 int CommentClassifier::ClassifyJoin(char cur, char before, char after) const {
     if (NoTokens() || SingleCharTokens()) return kNothing;
-    return Lookup(kJoin, std::size(kJoin), cur, before, after);
+    return Lookup(kJoin, cur, before, after);
 }
 
 int CommentClassifier::ClassifySplit(char cur, char before, char after) const {
     if (NoTokens() || SingleCharTokens()) return kNothing;
-    return Lookup(kSplit, std::size(kSplit), cur, before, after);
+    return Lookup(kSplit, cur, before, after);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-struct ClassRule;
-
 // Tells a line whether one edit at the cursor makes or breaks a block-comment
 // token, so comment nesting can be kept up to date without rescanning.
 class CommentClassifier {
@@ -31,7 +29,8 @@ private:
     char ClassOf(char c) const;
     bool SingleCharTokens() const;
     bool NoTokens() const;
-    int Lookup(const ClassRule* rules, int count, char cur, char before, char after) const;
+    template <class Table>
+    int Lookup(const Table& rules, char cur, char before, char after) const;
 
     const char* commentEnd_;
     const char* commentStart_;

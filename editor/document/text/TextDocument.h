@@ -50,6 +50,9 @@ public:
     int SetFileName(const char* name);
     const char* FileName(int fullPath) const;
     bool HasFileName() const { return hasFileName_; }
+    // The path to write to, or null without a real file name: touching,
+    // testing or saving must never write into the placeholder file.
+    const char* RealFilePath() const { return hasFileName_ ? fullPath_.Text() : nullptr; }
     int ChangedOnDisk();
     // Takes the file's status now (after a load or a save).
     void StoreFileStatus();

@@ -180,14 +180,19 @@ void TextLine::TypeChars(const char* buffer, int count) {
 }
 
 void TextLine::DeleteChars(int count) {
-    TextLine& line = EditTarget();
-    if (line.PastEnd()) line.PadToCursor(line.Length());
+    // Only filling the gap needs a real line; at the end of the text (the
+    // shared empty line included) a delete is a join, refused on the last line.
+    TextLine* line = this;
+    if (PastEnd()) {
+        line = &EditTarget();
+        line->PadToCursor(line->Length());
+    }
     for (int i = 0; i < count; ++i) {
-        if (line.cursorOffset_ >= line.Length()) {
-            if (!line.document_) return;
-            line.document_->JoinNextLine();
+        if (line->cursorOffset_ >= line->Length()) {
+            if (!line->document_) return;
+            line->document_->JoinNextLine();
         } else {
-            line.DeleteAtCursor();
+            line->DeleteAtCursor();
         }
     }
 }
@@ -206,6 +211,11 @@ void TextLine::DeleteToStart() {
     if (offset < 1) return;
     // Past the end only the text itself goes; deleting more would join lines.
     const int count = std::min(offset, Length());
+    if (count == 0) {
+        SetCursorOffset(0);
+        SetRedraw();
+        return;
+    }
     TextLine& line = EditTarget();
     line.SetCursorOffset(0);
     for (int i = 0; i < count; ++i) line.DeleteAtCursor();
@@ -214,6 +224,7 @@ void TextLine::DeleteToStart() {
 
 void TextLine::DeleteToEnd() {
     const int count = Length() - cursorOffset_;
+    if (count <= 0) return;
     TextLine& line = EditTarget();
     for (int i = 0; i < count; ++i) line.DeleteAtCursor();
     line.SetRedraw();
@@ -236,24 +247,15 @@ void TextLine::BlankColumns(int column, int count) {
     line.SetCursorOffset(saved);
 }
 
-void TextLine::BlankColumnsInText(int column, int count) {
+// Overwrites up to count characters from the column with their converted
+// forms, never past the end of the text; the cursor ends where it was.
+void TextLine::OverwriteInText(int column, int count, int (*convert)(int)) {
+    const int offset = ColumnToOffset(column);
+    const int n = std::min(count, Length() - offset);
+    if (n <= 0) return;
     TextLine& line = EditTarget();
     const int saved = line.cursorOffset_;
-    const int offset = line.ColumnToOffset(column);
-    const int n = std::min(count, line.Length() - offset);
-    if (n > 0) {
-        line.SetCursorOffset(offset);
-        line.OverwriteChar(' ', n);
-    }
-    line.SetCursorOffset(saved);
-}
-
-void TextLine::ChangeCase(int column, int count, int (*convert)(int)) {
-    TextLine& line = EditTarget();
-    const int saved = line.cursorOffset_;
-    const int offset = line.ColumnToOffset(column);
-    const int n = std::min(count, line.Length() - offset);
-    if (n > 0) line.SetCursorOffset(offset);
+    line.SetCursorOffset(offset);
     for (int i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(line.CharAt(line.cursorOffset_));
         line.OverwriteAtCursor(static_cast<char>(convert(c)));
@@ -270,11 +272,14 @@ int SwapCase(int c) {
 }
 int Lower(int c) { return std::tolower(c); }
 int Upper(int c) { return std::toupper(c); }
+int Blank(int) { return ' '; }
 }  // namespace
 
-void TextLine::LowerCase(int column, int count) { ChangeCase(column, count, Lower); }
-void TextLine::UpperCase(int column, int count) { ChangeCase(column, count, Upper); }
-void TextLine::ToggleCase(int column, int count) { ChangeCase(column, count, SwapCase); }
+void TextLine::BlankColumnsInText(int column, int count) { OverwriteInText(column, count, Blank); }
+
+void TextLine::LowerCase(int column, int count) { OverwriteInText(column, count, Lower); }
+void TextLine::UpperCase(int column, int count) { OverwriteInText(column, count, Upper); }
+void TextLine::ToggleCase(int column, int count) { OverwriteInText(column, count, SwapCase); }
 
 // ---- Copying ----
 
@@ -336,42 +341,40 @@ bool TextLine::IsDelimiter(char c) const {
     return c != 0 && set && std::strchr(set, c) != nullptr;
 }
 
+// A quote counts unless the escape character stands before it; an escape
+// that is itself escaped does not escape.
+int TextLine::FindUnescaped(int from, int limit, char quote, char escape) const {
+    bool escaped = false;
+    for (int i = from; i < limit; ++i) {
+        const char c = CharAt(i);
+        if (escaped)
+            escaped = false;
+        else if (escape && c == escape)
+            escaped = true;
+        else if (c == quote)
+            return i;
+    }
+    return -1;
+}
+
 int TextLine::WordAtCursor(ColumnRange& range) const {
     const int length = std::min(Length(), kCopyLimit);
     const int cursor = cursorOffset_;
     if (cursor >= length) return 0;
     const char quote = document_ ? document_->QuoteChar() : 0;
     const char escape = document_ ? document_->EscapeChar() : 0;
-    // The unescaped quotes at or before the cursor; an escape that is itself
-    // escaped does not escape.
+    // Counting the unescaped quotes at or before the cursor tells whether it
+    // stands inside a string.
     if (quote) {
         int count = 0, opening = -1;
-        bool escaped = false;
-        for (int i = 0; i <= cursor; ++i) {
-            const char c = CharAt(i);
-            if (escaped) {
-                escaped = false;
-            } else if (escape && c == escape) {
-                escaped = true;
-            } else if (c == quote) {
-                ++count;
-                opening = i;
-            }
+        for (int q = FindUnescaped(0, cursor + 1, quote, escape); q >= 0;
+             q = FindUnescaped(q + 1, cursor + 1, quote, escape)) {
+            ++count;
+            opening = q;
         }
         if (count % 2 == 1 && cursor > opening) {
-            int close = length;
-            escaped = false;
-            for (int i = opening + 1; i < length; ++i) {
-                const char c = CharAt(i);
-                if (escaped) {
-                    escaped = false;
-                } else if (escape && c == escape) {
-                    escaped = true;
-                } else if (c == quote) {
-                    close = i;
-                    break;
-                }
-            }
+            const int q = FindUnescaped(opening + 1, length, quote, escape);
+            const int close = q < 0 ? length : q;
             range = {OffsetToColumn(opening + 1), OffsetToColumn(close)};
             return 1;
         }

@@ -106,15 +106,14 @@ public:
     bool EditTouchesCommentTokens(char c, int kind) const;
 
 private:
-    friend class LineList;
-
     TextLine& EditTarget();
     void InsertAtCursor(char c);
     void OverwriteAtCursor(char c);
     void DeleteAtCursor();
-    void ChangeCase(int column, int count, int (*convert)(int));
+    void OverwriteInText(int column, int count, int (*convert)(int));
     int TokenAt(int position, int limit) const;  // 1 start, 2 end, 0 none
     bool IsDelimiter(char c) const;
+    int FindUnescaped(int from, int limit, char quote, char escape) const;
 
     int cursorColumn_ = 0;
     int cursorOffset_ = 0;

@@ -29,6 +29,8 @@ public:
 
     bool IsUndoEmpty() const { return undo_.empty(); }
     bool IsRedoEmpty() const { return redo_.empty(); }
+    // Number of actions that Undo can revert (for measurements).
+    std::size_t UndoSize() const { return undo_.size(); }
     unsigned Group() const { return group_; }
     // True while Undo or Redo replays actions (cursor moves then leave the mark alone).
     bool IsReplaying() const { return replaying_; }

@@ -21,23 +21,16 @@ constexpr int kLines = 1'000'000;
 std::size_t LiveHeapBytes() { return mallinfo2().uordblks; }
 
 // Types the characters as a user does, one undo group each, with Enter (its
-// own group) after every line's worth. Returns the number of actions
-// recorded: a typed character is an insertion and a cursor move; Enter at
-// the end of the last line moves down (line and column), inserts the line
-// and puts the cursor at its start.
-long TypeAll(TextDocument& doc) {
-    long actions = 0;
+// own group) after every line's worth.
+void TypeAll(TextDocument& doc) {
     for (int i = 0; i < kTypedChars; ++i) {
         doc.GetUndoManager().NextGroup();
         doc.CurrentLine().TypeChar(static_cast<char>('a' + i % 26), 1);
-        actions += 2;
         if ((i + 1) % kLineWidth == 0) {
             doc.GetUndoManager().NextGroup();
             doc.NewLine(false);
-            actions += 4;
         }
     }
-    return actions;
 }
 
 void BM_TypeMillionCharacters(benchmark::State& state) {
@@ -46,8 +39,9 @@ void BM_TypeMillionCharacters(benchmark::State& state) {
         auto doc = std::make_unique<TextDocument>();
         doc->InitEmpty();
         state.ResumeTiming();
-        const long actions = TypeAll(*doc);
+        TypeAll(*doc);
         state.PauseTiming();
+        const auto actions = doc->GetUndoManager().UndoSize();
         const std::size_t withHistory = LiveHeapBytes();
         doc->FlushUndo();
         const std::size_t withoutHistory = LiveHeapBytes();

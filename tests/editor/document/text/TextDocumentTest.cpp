@@ -16,7 +16,9 @@ TEST_F(TextDocumentTest, NewDocumentAndFileNames) {
     EXPECT_EQ(doc.LineCount(), 1);
     EXPECT_FALSE(doc.HasFileName());
     EXPECT_STREQ(doc.FileName(1), "bad.txt");
+    EXPECT_EQ(doc.RealFilePath(), nullptr);
     doc.SetFileName("/home/me/src/main.c");
+    EXPECT_STREQ(doc.RealFilePath(), "/home/me/src/main.c");
     EXPECT_TRUE(doc.HasFileName());
     EXPECT_STREQ(doc.FileName(0), "main.c");
     doc.SetFileName(nullptr);

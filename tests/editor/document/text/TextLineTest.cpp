@@ -81,6 +81,17 @@ TEST_F(TextLineTest, DeleteAtTheEndJoinsAndPastTheEndPadsFirst) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{"abcd  ef"}));
 }
 
+TEST_F(TextLineTest, DeletingAfterTheLastLineChangesNothing) {
+    Fill({"abc"});
+    doc.GotoLine(1);
+    Cur().DeleteChars(1);
+    Cur().DeleteToEnd();
+    Cur().LowerCase(0, 5);
+    Cur().BlankColumnsInText(0, 5);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"abc"});
+    EXPECT_EQ(doc.IsModified(), 0);
+}
+
 TEST_F(TextLineTest, BackspaceInTheBlankAreaOnlyMoves) {
     Fill({"abc"});
     Cur().SetCursorOffset(6);

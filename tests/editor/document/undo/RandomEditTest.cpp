@@ -107,6 +107,8 @@ protected:
 TEST_P(RandomEditTest, UndoAllRestoresAndRedoAllReplays) {
     RemoveOnKeyPress policy;
     if (GetParam() % 2) InstallMarkRemovalPolicy(&policy);
+    settings.useTabs = GetParam() % 3 == 0;
+    settings.tabSize = 1 + static_cast<int>(GetParam() % 8);
     Fill({"int a; /* one", "two */ b", "", "\tc /* d */ e", "/* f", "g", "h */"});
     const Snapshot original = Take();
 

@@ -1,5 +1,6 @@
 #include "tests/editor/document/text/DocumentFixture.h"
 
+#include "editor/document/undo/MarkActions.h"
 #include "editor/document/undo/MarkRemovalPolicy.h"
 #include "editor/document/undo/WaitIndicator.h"
 
@@ -197,6 +198,35 @@ TEST_F(UndoTest, MarkFollowingTheCursorStretchesWithIt) {
     EXPECT_FALSE(doc.HasMark());
     doc.MarkedLines(first, last);
     EXPECT_EQ(first, TextDocument::kNoMarkedLine);
+}
+
+TEST_F(UndoTest, MarkActionsUndoAndRedoExactly) {
+    Fill({"abcdef", "ghijkl", "mnopqr"});
+    doc.SetMarkType(kStreamMark);
+    doc.BeginMarkAt({1, 0});
+    doc.EndMarkAt({3, 1});
+    struct State {
+        TextPosition start, end;
+        int type;
+        bool follows;
+        bool operator==(const State&) const = default;
+    };
+    auto state = [&] { return State{doc.MarkStart(), doc.MarkEnd(), doc.MarkType(), doc.MarkFollowsCursor()}; };
+    const State before = state();
+    Command([&] {
+        doc.ContinueMark(kColumnMark);
+        UndoAction::Run(std::make_unique<UndoShiftMarks>(doc, 2, 1));
+    });
+    const State after = state();
+    EXPECT_EQ(after, (State{{3, 1}, {5, 2}, kColumnMark, true}));
+    TextPosition corner1, corner2;
+    doc.MarkBlock(corner1, corner2);
+    EXPECT_EQ(corner1, (TextPosition{3, 1}));
+    EXPECT_EQ(corner2, (TextPosition{5, 2}));
+    doc.GetUndoManager().Undo();
+    EXPECT_EQ(state(), before);
+    doc.GetUndoManager().Redo();
+    EXPECT_EQ(state(), after);
 }
 
 }  // namespace
