@@ -59,6 +59,7 @@ bool LineReader::PairCompletesAfterBlock(char first, char second) {
 }
 
 int LineReader::ReadLine(char* buffer, int size, char first, char second) {
+    lastCut_ = false;
     if (atEnd_ || !buffer || size < 1 || !stream_) {
         lastLength_ = -1;
         return -1;
@@ -119,5 +120,6 @@ int LineReader::ReadLine(char* buffer, int size, char first, char second) {
     // A cut line goes on from the first character not delivered.
     readPosition_ = cut ? readPosition_ + length : next;
     lastLength_ = length;
+    lastCut_ = cut;
     return length;
 }

@@ -24,6 +24,8 @@ public:
 
     bool NulsReplaced() const { return nulsReplaced_; }
     int LastLength() const { return lastLength_; }
+    // Whether the last line read stopped for want of room, before its terminator.
+    bool LastLineCut() const { return lastCut_; }
 
 private:
     // A terminator pair may be split at the block's end; true when the
@@ -31,6 +33,7 @@ private:
     bool PairCompletesAfterBlock(char first, char second);
 
     int lastLength_ = 0;
+    bool lastCut_ = false;
     int blockBytes_ = 0;
     int readPosition_ = 0;
     std::vector<char> block_;

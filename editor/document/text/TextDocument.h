@@ -9,6 +9,7 @@
 
 class CommentClassifier;
 class LineList;
+class LineReader;
 class TextClipboard;
 class TextLine;
 class UndoManager;
@@ -154,8 +155,54 @@ public:
     void EndMark();
     void ContinueMark(int type);
     void ClearMark();
+    void MarkRange(TextPosition from, TextPosition to);
+    bool IsMarked(int line, int column) const;
+
+    // Files (DocumentFile.cpp).
+    int Load();
+    int Save();
+    int Reload();
+    int InsertFile(const char* name, int line, bool returnToLine);
+    int WriteBackup();
+    int Touch();
+
+    // Block operations (DocumentBlocks.cpp, DocumentPaste.cpp).
+    int CopyMark();
+    int CutMark();
+    int DeleteMark();
+    int CopyLine();
+    int Paste(int type);
+    int PasteAndMark();
+    void PasteWholeLine(const char* text, bool& first, int type);
+    int PasteOverMark();
+    int MoveMarkToCursor(bool markAgain);
+    int CopyMarkToCursor(bool markAgain);
+    // The operation gets the display column and the character count of the
+    // marked part of each marked line, with the cursor on that line.
+    template <class Operation>
+    void ForEachMarkedLine(Operation operation);
+    void LowerCaseMark();
+    void UpperCaseMark();
+    void ToggleCaseMark();
+    void FillMarkWithSpaces(int inTextOnly);
+    int ShiftMark(int delta, bool useTabs);
+    int WriteMarkToFile(const char* path);
+    // The marked text as the clipboard gets it, with its block type.
+    DynString MarkedText(int& blockType) const;
+
+    // Braces and words (DocumentBraces.cpp, DocumentWords.cpp).
+    int MatchBrace(int& line, int& offset);
+    int MatchBraceForward(int& line, int& offset);
+    int MatchBraceBackward(int& line, int& offset);
+    int ScanForwardForBrace(char partner, char brace, int& line, int& offset);
+    int ScanBackwardForBrace(char partner, char brace, int& line, int& offset);
+    int CurrentWordText(char* buffer, int size, bool useMark) const;
+    int CopyWord();
+    int LastWordStart(int limit) const;
 
 private:
+    int LoadFrom(LineReader& reader);
+    void ForEachMarkedRow(void (*operation)(TextLine&, int, int, void*), void* context);
     void SettleCommentDepths(int first, int incoming);
 
     char quoteChar_ = 0;
@@ -200,3 +247,12 @@ private:
 
 // The InsertMode option.
 bool IsInsertMode();
+
+template <class Operation>
+void TextDocument::ForEachMarkedLine(Operation operation) {
+    ForEachMarkedRow(
+        [](TextLine& line, int column, int count, void* context) {
+            (*static_cast<Operation*>(context))(line, column, count);
+        },
+        &operation);
+}
