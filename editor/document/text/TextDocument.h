@@ -6,10 +6,13 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CommentClassifier;
 class LineList;
 class LineReader;
+class RegexMatcher;
 class TextClipboard;
 class TextLine;
 class UndoManager;
@@ -146,6 +149,8 @@ public:
     void ResetMarks();
     // The cursor as a mark position.
     TextPosition CursorPosition() const;
+    // To a display column of a line, making no line past the end.
+    void MoveCursorTo(int line, int column);
 
     // Mark changes through undo actions.
     void SetMarkType(int type);
@@ -188,7 +193,7 @@ public:
     int ShiftMark(int delta, bool useTabs);
     int WriteMarkToFile(const char* path);
     // The marked text as the clipboard gets it, with its block type.
-    DynString MarkedText(int& blockType) const;
+    std::string MarkedText(int& blockType) const;
 
     // Braces and words (DocumentBraces.cpp, DocumentWords.cpp).
     int MatchBrace(int& line, int& offset);
@@ -199,10 +204,14 @@ public:
     int CurrentWordText(char* buffer, int size, bool useMark) const;
     int CopyWord();
     int LastWordStart(int limit) const;
+    int LineMatches(RegexMatcher& matcher, const char* pattern, int line) const;
 
 private:
     int LoadFrom(LineReader& reader);
     void ForEachMarkedRow(void (*operation)(TextLine&, int, int, void*), void* context);
+    // The marked text, one piece per marked line (a one-line stream mark as a column block).
+    std::vector<std::string> MarkedPieces(int& kind) const;
+    int LastRealMarkedLine() const;
     void SettleCommentDepths(int first, int incoming);
 
     char quoteChar_ = 0;
