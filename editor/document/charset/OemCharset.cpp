@@ -65,6 +65,10 @@ const Tables& TheTables() {
     return tables;
 }
 
+void Convert(const std::array<unsigned char, 256>& table, char* text, int count) {
+    for (int i = 0; i < count; ++i) text[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+}
+
 }  // namespace
 
 char32_t AnsiCharOfByte(unsigned char byte) {
@@ -79,12 +83,6 @@ char OemToAnsiChar(char c) { return static_cast<char>(TheTables().oemToAnsi[stat
 
 char AnsiToOemChar(char c) { return static_cast<char>(TheTables().ansiToOem[static_cast<unsigned char>(c)]); }
 
-void OemToAnsiBuffer(char* text, int count) {
-    const auto& table = TheTables().oemToAnsi;
-    for (int i = 0; i < count; ++i) text[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
-}
+void OemToAnsiBuffer(char* text, int count) { Convert(TheTables().oemToAnsi, text, count); }
 
-void AnsiToOemBuffer(char* text, int count) {
-    const auto& table = TheTables().ansiToOem;
-    for (int i = 0; i < count; ++i) text[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
-}
+void AnsiToOemBuffer(char* text, int count) { Convert(TheTables().ansiToOem, text, count); }

@@ -24,9 +24,23 @@ bool Step(char c, char partner, char brace, int& depth) {
 }
 
 // The index of c in the brace set, or -1.
-int BraceIndex(const char* set, char c) {
-    const char* at = c ? std::strchr(set, c) : nullptr;
+int BraceIndex(const char* set, int c) {
+    const char* at = c > 0 ? std::strchr(set, c) : nullptr;
     return at ? static_cast<int>(at - set) : -1;
+}
+
+// The character under the cursor, or -1 at or past the end of its line.
+int CharUnderCursor(const TextDocument& document) {
+    const TextLine& line = document.CurrentLine();
+    if (line.CursorOffset() >= line.Length()) return -1;
+    return static_cast<unsigned char>(line.CharAt(line.CursorOffset()));
+}
+
+// A brace of the wanted set is matched; one of the other set is the wrong direction.
+int MatchOneWay(TextDocument& document, const char* wanted, const char* other, int& line, int& offset) {
+    const int c = CharUnderCursor(document);
+    if (BraceIndex(other, c) >= 0) return kWrongDirection;
+    return BraceIndex(wanted, c) >= 0 ? document.MatchBrace(line, offset) : kNoBrace;
 }
 
 }  // namespace
@@ -83,26 +97,16 @@ int TextDocument::ScanBackwardForBrace(char partner, char brace, int& line, int&
 }
 
 int TextDocument::MatchBrace(int& line, int& offset) {
-    const TextLine& current = CurrentLine();
-    if (current.CursorOffset() >= current.Length()) return kNoBrace;
-    const char c = current.CharAt(current.CursorOffset());
-    if (const int i = BraceIndex(openingBraces_, c); i >= 0) return ScanForwardForBrace(closingBraces_[i], c, line, offset);
-    if (const int i = BraceIndex(closingBraces_, c); i >= 0) return ScanBackwardForBrace(openingBraces_[i], c, line, offset);
+    const int c = CharUnderCursor(*this);
+    if (const int i = BraceIndex(openingBraces_, c); i >= 0) return ScanForwardForBrace(closingBraces_[i], char(c), line, offset);
+    if (const int i = BraceIndex(closingBraces_, c); i >= 0) return ScanBackwardForBrace(openingBraces_[i], char(c), line, offset);
     return kNoBrace;
 }
 
 int TextDocument::MatchBraceForward(int& line, int& offset) {
-    const TextLine& current = CurrentLine();
-    if (current.CursorOffset() >= current.Length()) return kNoBrace;
-    const char c = current.CharAt(current.CursorOffset());
-    if (BraceIndex(closingBraces_, c) >= 0) return kWrongDirection;
-    return BraceIndex(openingBraces_, c) >= 0 ? MatchBrace(line, offset) : kNoBrace;
+    return MatchOneWay(*this, openingBraces_, closingBraces_, line, offset);
 }
 
 int TextDocument::MatchBraceBackward(int& line, int& offset) {
-    const TextLine& current = CurrentLine();
-    if (current.CursorOffset() >= current.Length()) return kNoBrace;
-    const char c = current.CharAt(current.CursorOffset());
-    if (BraceIndex(openingBraces_, c) >= 0) return kWrongDirection;
-    return BraceIndex(closingBraces_, c) >= 0 ? MatchBrace(line, offset) : kNoBrace;
+    return MatchOneWay(*this, closingBraces_, openingBraces_, line, offset);
 }
