@@ -1,0 +1,19 @@
+#pragma once
+// Makes a folder current for the lifetime of the guard and then goes back.
+
+#include <string>
+
+class DirectoryGuard {
+public:
+    // A null or empty path changes nothing.
+    explicit DirectoryGuard(const char* path);
+    DirectoryGuard(const DirectoryGuard&) = delete;
+    DirectoryGuard& operator=(const DirectoryGuard&) = delete;
+    virtual ~DirectoryGuard();
+
+    bool Changed() const { return changed_; }
+
+private:
+    bool changed_ = false;
+    std::string savedDirectory_;
+};

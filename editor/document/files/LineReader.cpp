@@ -1,0 +1,123 @@
+#include "editor/document/files/LineReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+LineReader::LineReader(std::string path)
+    : StreamFile(std::move(path)), block_(kBlockSize + 5, 0) {}
+
+LineReader::~LineReader() { Close(); }
+
+int LineReader::Open(const char* mode) {
+    atEnd_ = false;
+    blockRead_ = false;
+    nulsReplaced_ = false;
+    blockBytes_ = 0;
+    readPosition_ = 0;
+    lastLength_ = 0;
+    return StreamFile::Open(mode);
+}
+
+int LineReader::FillBlock() {
+    if (!stream_)
+        return 0;
+    // Start the new block at the read position, so a line is never split.
+    if (blockRead_ && readPosition_ < blockBytes_)
+        std::fseek(stream_, -static_cast<long>(blockBytes_ - readPosition_), SEEK_CUR);
+    const std::size_t n = std::fread(block_.data(), 1, kBlockSize, stream_);
+    blockRead_ = true;
+    readPosition_ = 0;
+    blockBytes_ = static_cast<int>(n);
+    block_[n] = 0;
+    if (n == 0) {
+        atEnd_ = true;
+        return 0;
+    }
+    char* const end = block_.data() + n;
+    for (char* p = std::find(block_.data(), end, '\0'); p != end; p = std::find(p, end, '\0')) {
+        *p = ' ';
+        nulsReplaced_ = true;
+    }
+    return 1;
+}
+
+bool LineReader::PairCompletesAfterBlock(char first, char second) {
+    const char last = block_[blockBytes_ - 1];
+    char wanted;
+    if (second != 0 && last == first)
+        wanted = second;
+    else if (second == 0 && first == '\n' && last == '\r')
+        wanted = '\n';
+    else
+        return false;
+    const int next = std::fgetc(stream_);
+    if (next == static_cast<unsigned char>(wanted))
+        return true;
+    if (next != EOF)
+        std::ungetc(next, stream_);
+    return false;
+}
+
+int LineReader::ReadLine(char* buffer, int size, char first, char second) {
+    if (atEnd_ || !buffer || size < 1 || !stream_) {
+        lastLength_ = -1;
+        return -1;
+    }
+    buffer[0] = 0;
+    if ((!blockRead_ || readPosition_ >= blockBytes_) && !FillBlock()) {
+        lastLength_ = -1;
+        return -1;
+    }
+    const int room = size - 1;
+    int lineEnd = 0;  // where the text stops
+    int next = 0;     // where the next line starts
+    for (;;) {
+        const char* const base = block_.data();
+        bool found = false;
+        int from = readPosition_;
+        while (const void* hit = std::memchr(base + from, first, blockBytes_ - from)) {
+            const int at = static_cast<int>(static_cast<const char*>(hit) - base);
+            if (second == 0) {
+                lineEnd = at;
+                next = at + 1;
+                if (first == '\n' && at > readPosition_ && base[at - 1] == '\r')
+                    lineEnd = at - 1;
+                found = true;
+                break;
+            }
+            if (at + 1 >= blockBytes_)
+                break;  // the pair may go on in the next block
+            if (base[at + 1] == second) {
+                lineEnd = at;
+                next = at + 2;
+                found = true;
+                break;
+            }
+            from = at + 1;  // a lone first terminator is an ordinary character
+        }
+        if (found)
+            break;
+        if (readPosition_ != 0) {
+            if (!FillBlock()) {
+                lastLength_ = -1;
+                return -1;
+            }
+            continue;
+        }
+        // The line fills the rest of the block.
+        lineEnd = next = blockBytes_;
+        if (blockBytes_ - 1 - readPosition_ <= room && PairCompletesAfterBlock(first, second))
+            lineEnd = blockBytes_ - 1;
+        break;
+    }
+    int length = lineEnd - readPosition_;
+    const bool cut = length > room;
+    if (cut)
+        length = room;
+    std::memcpy(buffer, block_.data() + readPosition_, length);
+    buffer[length] = 0;
+    // A cut line goes on from the first character not delivered.
+    readPosition_ = cut ? readPosition_ + length : next;
+    lastLength_ = length;
+    return length;
+}
