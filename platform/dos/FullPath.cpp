@@ -41,14 +41,15 @@ std::string FullPath(std::string_view path) {
     start = end + 1;
   }
 
+  const bool folderSlash = !path.empty() && path.back() == '/';
+  if (segments.empty()) return "/";
   std::string full;
   for (const std::string_view segment : segments) {
     full += '/';
     full += segment;
   }
-  if (full.empty()) full = "/";
   // A folder named with a trailing slash keeps it, as callers join names to it.
-  if (full.size() > 1 && (path.empty() ? false : path.back() == '/')) full += '/';
+  if (folderSlash) full += '/';
   return full;
 }
 

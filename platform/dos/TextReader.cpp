@@ -10,10 +10,10 @@
 namespace dos {
 
 namespace {
-constexpr std::size_t kBlockSize = 1 << 16;
+constexpr std::size_t kBlockSize = 1 << 17;
 }
 
-TextReader::TextReader() : block_(kBlockSize) {}
+TextReader::TextReader() : buffer_(kBlockSize) {}
 
 TextReader::~TextReader() { Close(); }
 
@@ -44,24 +44,43 @@ void TextReader::Close() {
   failed_ = false;
   atEnd_ = false;
   begin_ = end_ = 0;
-  carry_.clear();
 }
 
 bool TextReader::Fill() {
   if (atEnd_ || fd_ < 0) return false;
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
   ssize_t got;
   do {
-    got = ::read(fd_, block_.data(), block_.size());
+    got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
   } while (got < 0 && errno == EINTR);
   if (got <= 0) {
     if (got < 0) failed_ = true;
     atEnd_ = true;
-    begin_ = end_ = 0;
     return false;
   }
-  begin_ = 0;
-  end_ = static_cast<std::size_t>(got);
+  end_ += static_cast<std::size_t>(got);
   return true;
+}
+
+std::string_view TextReader::Take(std::size_t end) {
+  char* const start = buffer_.data() + begin_;
+  const std::size_t size = end - begin_;
+  begin_ = end;
+  // Squeeze out the CR of each CR LF in place; most text has none.
+  char* cr = static_cast<char*>(std::memchr(start, '\r', size));
+  if (!cr) return {start, size};
+  char* const stop = start + size;
+  char* to = cr;
+  for (const char* from = cr; from < stop; ++from) {
+    if (*from == '\r' && from + 1 < stop && from[1] == '\n') continue;
+    *to++ = *from;
+  }
+  return {start, static_cast<std::size_t>(to - start)};
 }
 
 bool TextReader::ReadLine(std::string& line) {
@@ -74,35 +93,26 @@ bool TextReader::ReadLine(std::string& line) {
   return true;
 }
 
-bool TextReader::ReadLine(std::string_view& line) {
-  carry_.clear();
-  bool spans = false;
+bool TextReader::ReadLine(std::string_view& line) { return Read(false, line); }
+
+bool TextReader::ReadLines(std::string_view& lines) { return Read(true, lines); }
+
+bool TextReader::Read(bool manyLines, std::string_view& out) {
+  std::size_t searched = begin_;
   for (;;) {
-    if (begin_ == end_ && !Fill()) break;
-    char* start = block_.data() + begin_;
-    const std::size_t held = end_ - begin_;
-    char* lf = static_cast<char*>(std::memchr(start, '\n', held));
-    if (!lf) {
-      carry_.append(start, held);
-      begin_ = end_;
-      spans = true;
-      continue;
-    }
-    const std::size_t take = static_cast<std::size_t>(lf - start) + 1;
-    begin_ += take;
-    if (!spans) {
-      std::size_t size = take;
-      if (size >= 2 && start[size - 2] == '\r') start[--size - 1] = '\n';
-      line = std::string_view(start, size);
+    const char* from = buffer_.data() + searched;
+    const std::size_t size = end_ - searched;
+    const void* lf = manyLines ? memrchr(from, '\n', size) : std::memchr(from, '\n', size);
+    if (lf) {
+      out = Take(static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) + 1);
       return true;
     }
-    carry_.append(start, take);
-    break;
+    const std::size_t held = end_ - begin_;
+    if (!Fill()) break;
+    searched = begin_ + held;
   }
-  if (!spans) return false;
-  const std::size_t n = carry_.size();
-  if (n >= 2 && carry_[n - 1] == '\n' && carry_[n - 2] == '\r') carry_.erase(n - 2, 1);
-  line = carry_;
+  if (begin_ == end_) return false;
+  out = Take(end_);
   return true;
 }
 

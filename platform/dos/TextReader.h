@@ -29,20 +29,30 @@ class TextReader {
   bool ReadLine(std::string& line);
   // The same without a copy: `line` stays valid until the next read or Close.
   bool ReadLine(std::string_view& line);
+  // One or more whole lines at once, for callers that scan many lines
+  // quickly; valid until the next read or Close. False at the end.
+  bool ReadLines(std::string_view& lines);
+
   // True when a read failed (the input then ends early).
   bool Failed() const { return failed_; }
 
  private:
+  // The next line, or all whole lines held, after reading more as needed.
+  bool Read(bool manyLines, std::string_view& out);
+  // Moves the unread bytes to the front, grows a full buffer, reads more;
+  // false at the end of the input.
   bool Fill();
+  // The bytes from the read position to `end` (past an LF, or the end of
+  // the input) as lines, with the CR of each CR LF removed.
+  std::string_view Take(std::size_t end);
 
   int fd_ = -1;
   bool owned_ = false;
   bool failed_ = false;
   bool atEnd_ = false;
-  std::vector<char> block_;
-  std::string carry_;      // a line that spans blocks
-  std::size_t begin_ = 0;  // first unread byte of block_
-  std::size_t end_ = 0;    // bytes held in block_
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // first unread byte
+  std::size_t end_ = 0;    // past the last byte read
 };
 
 }  // namespace dos

@@ -1,12 +1,13 @@
 #include "utilities/grep/GrepMatcher.h"
 
-#include <cstring>
-
 namespace {
 
 unsigned char Lower(unsigned char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
+
+bool IsAlpha(unsigned char c) { return Lower(c) >= 'a' && Lower(c) <= 'z'; }
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 bool InClass(const unsigned char* members, std::size_t size, unsigned char c) {
   for (std::size_t i = 0; i < size;) {
@@ -25,8 +26,53 @@ bool InClass(const unsigned char* members, std::size_t size, unsigned char c) {
 
 GrepMatcher::GrepMatcher(const GrepPattern& pattern, std::FILE* trace)
     : code_(pattern.Code().data()), trace_(trace) {
-  if (code_[0] == kOpChar) firstChar_ = code_[1];
+  if (trace_) return;
   anchored_ = code_[0] == kOpLineStart;
+  // A match can only start on a character its first item takes.
+  const unsigned char* first = code_[0] == kOpPlus ? code_ + 1 : code_;
+  if (IsOneCharItem(*first)) {
+    hasStartSet_ = true;
+    for (int c = 0; c < 256; ++c) startSet_[c] = TakesChar(first, static_cast<unsigned char>(c));
+  }
+  // A leading repetition of a one-character item that failed at a position
+  // fails at every later position of the same run (they try a subset).
+  leadingRun_ = (code_[0] == kOpStar || code_[0] == kOpPlus) && IsOneCharItem(code_[1]);
+  // Every match holds each literal of the top level, in order.
+  std::string run;
+  for (const unsigned char* item = code_;; item = SkipItem(item)) {
+    if (*item == kOpChar) {
+      run += static_cast<char>(item[1]);
+      continue;
+    }
+    if (run.size() > required_.size()) required_ = run;
+    run.clear();
+    if (*item == kOpEnd) break;
+  }
+  if (!required_.empty()) finder_.emplace(required_);
+}
+
+bool GrepMatcher::IsOneCharItem(unsigned char op) {
+  switch (op) {
+    case kOpChar: case kOpAny: case kOpClass: case kOpNotClass:
+    case kOpAlpha: case kOpDigit: case kOpAlnum: case kOpSpace:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool GrepMatcher::TakesChar(const unsigned char* item, unsigned char c) {
+  switch (*item) {
+    case kOpChar: return Lower(c) == item[1];
+    case kOpAny: return true;
+    case kOpClass: return InClass(item + 2, item[1] - 1u, Lower(c));
+    case kOpNotClass: return !InClass(item + 2, item[1] - 1u, Lower(c));
+    case kOpAlpha: return IsAlpha(c);
+    case kOpDigit: return IsDigit(c);
+    case kOpAlnum: return IsAlpha(c) || IsDigit(c);
+    case kOpSpace: return c >= 1 && c <= 32;
+    default: return false;
+  }
 }
 
 const unsigned char* GrepMatcher::SkipItem(const unsigned char* code) {
@@ -48,36 +94,33 @@ const unsigned char* GrepMatcher::SkipItem(const unsigned char* code) {
 bool GrepMatcher::Matches(std::string_view line) {
   line_ = line;
   if (line.empty()) return false;
-  if (trace_ || (firstChar_ < 0 && !anchored_)) {
+  if (trace_) {
     for (std::size_t pos = 0; pos < line.size() && !broken_; ++pos)
       if (TryAt(pos)) return true;
     return false;
   }
+  if (finder_) {
+    finder_->Reset(line);
+    if (finder_->Next(0) == LiteralFinder::kNone) return false;
+  }
   if (anchored_) return TryAt(0);
+  return MatchesAnywhere(line);
+}
 
-  // Only positions holding the first literal can start a match; scan for
-  // both of its cases with memchr and try the nearer one each time.
-  const char* text = line.data();
+bool GrepMatcher::MatchesAnywhere(std::string_view line) {
+  const auto* text = reinterpret_cast<const unsigned char*>(line.data());
   const std::size_t size = line.size();
-  const char lower = static_cast<char>(firstChar_);
-  const char upper = (lower >= 'a' && lower <= 'z') ? static_cast<char>(lower - 'a' + 'A') : lower;
-  auto next = [&](char c, std::size_t from) -> std::size_t {
-    const void* hit = from < size ? std::memchr(text + from, c, size - from) : nullptr;
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : size;
-  };
-  std::size_t atLower = next(lower, 0);
-  std::size_t atUpper = upper == lower ? size : next(upper, 0);
-  while (atLower < size || atUpper < size) {
-    std::size_t pos;
-    if (atLower < atUpper) {
-      pos = atLower;
-      atLower = next(lower, pos + 1);
-    } else {
-      pos = atUpper;
-      atUpper = next(upper, pos + 1);
-    }
+  std::size_t pos = 0;
+  while (pos < size) {
+    if (hasStartSet_)
+      while (pos < size && !startSet_[text[pos]]) ++pos;
+    if (pos >= size) break;
     if (TryAt(pos)) return true;
     if (broken_) return false;
+    if (leadingRun_) {
+      while (pos < size && TakesChar(code_ + 1, text[pos])) ++pos;
+    }
+    ++pos;
   }
   return false;
 }
@@ -87,62 +130,37 @@ std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
   if (trace_)
     std::fprintf(trace_, "pmatch(\"%.*s\")\n", static_cast<int>(size - pos), line_.data() + pos);
   for (;;) {
-    const unsigned char op = *code++;
+    const unsigned char op = *code;
     if (op == kOpEnd) return static_cast<std::ptrdiff_t>(pos);
     const unsigned char c = pos < size ? static_cast<unsigned char>(line_[pos]) : 0;
-    if (trace_)
-      std::fprintf(trace_, "byte[%zu] = 0%o, '%c', op = 0%o\n", pos, c, c, op);
+    if (trace_) std::fprintf(trace_, "byte[%zu] = 0%o, '%c', op = 0%o\n", pos, c, c, op);
+    if (IsOneCharItem(op)) {
+      if (pos >= size || !TakesChar(code, c)) return kNoMatch;
+      code = SkipItem(code);
+      ++pos;
+      continue;
+    }
+    const unsigned char* item = code + 1;
     switch (op) {
-      case kOpChar:
-        if (pos >= size || Lower(c) != *code++) return kNoMatch;
-        ++pos;
-        break;
       case kOpLineStart:
         if (pos != 0) return kNoMatch;
+        ++code;
         break;
       case kOpLineEnd:
         if (pos != size) return kNoMatch;
+        ++code;
         break;
-      case kOpAny:
-        if (pos >= size) return kNoMatch;
-        ++pos;
-        break;
-      case kOpAlpha:
-        if (Lower(c) < 'a' || Lower(c) > 'z') return kNoMatch;
-        ++pos;
-        break;
-      case kOpDigit:
-        if (c < '0' || c > '9') return kNoMatch;
-        ++pos;
-        break;
-      case kOpAlnum:
-        if ((c < '0' || c > '9') && (Lower(c) < 'a' || Lower(c) > 'z')) return kNoMatch;
-        ++pos;
-        break;
-      case kOpSpace:
-        if (c < 1 || c > 32) return kNoMatch;
-        ++pos;
-        break;
-      case kOpClass:
-      case kOpNotClass: {
-        const std::size_t members = code[0] - 1u;
-        if (pos >= size) return kNoMatch;
-        if (InClass(code + 1, members, Lower(c)) != (op == kOpClass)) return kNoMatch;
-        code += 1 + members;
-        ++pos;
-        break;
-      }
       case kOpOptional: {
-        const std::ptrdiff_t end = Match(pos, code);
+        const std::ptrdiff_t end = Match(pos, item);
         if (broken_) return kNoMatch;
         if (end != kNoMatch) pos = static_cast<std::size_t>(end);
-        code = SkipItem(code) + 1;
+        code = SkipItem(code);
         break;
       }
       case kOpPlus:
       case kOpStar: {
         if (op == kOpPlus) {
-          const std::ptrdiff_t end = Match(pos, code);
+          const std::ptrdiff_t end = Match(pos, item);
           if (end == kNoMatch) return kNoMatch;
           pos = static_cast<std::size_t>(end);
         }
@@ -150,12 +168,12 @@ std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
         // Repeat only while the item advances: an item that matches the
         // empty string would otherwise repeat for ever.
         for (;;) {
-          const std::ptrdiff_t end = Match(pos, code);
+          const std::ptrdiff_t end = Match(pos, item);
           if (broken_) return kNoMatch;
           if (end == kNoMatch || static_cast<std::size_t>(end) <= pos) break;
           pos = static_cast<std::size_t>(end);
         }
-        const unsigned char* rest = SkipItem(code) + 1;
+        const unsigned char* rest = SkipItem(code);
         for (std::size_t back = pos + 1; back-- > start;) {
           const std::ptrdiff_t end = Match(back, rest);
           if (broken_) return kNoMatch;

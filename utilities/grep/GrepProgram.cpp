@@ -1,5 +1,8 @@
 #include "utilities/grep/GrepProgram.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/dos/FileFinder.h"
 #include "platform/dos/Wildcard.h"
 #include "utilities/grep/GrepHelp.h"
@@ -51,7 +54,7 @@ int GrepProgram::CompilePattern(const std::string& source) {
       break;
   }
   if (flags_.debug) std::fputs(pattern_.Listing().c_str(), out_);
-  matcher_.emplace(pattern_, flags_.debug > 1 ? out_ : nullptr);
+  compiled_ = true;
   return 0;
 }
 
@@ -65,13 +68,15 @@ int GrepProgram::Run(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (!arg.empty() && arg[0] == '-') {
       if (!SetFlags(arg)) return Usage("Unknown flag");
-    } else if (!matcher_) {
+    } else if (!compiled_) {
       if (CompilePattern(arg) != 0) return kFailure;
     } else {
       files.push_back(&arg);
     }
   }
-  if (!matcher_) return Usage("No pattern");
+  if (!compiled_) return Usage("No pattern");
+  // Flags after the pattern count too: the trace follows the final level.
+  matcher_.emplace(pattern_, flags_.debug > 1 ? out_ : nullptr);
 
   if (files.empty()) {
     dos::TextReader input;
@@ -104,7 +109,33 @@ bool GrepProgram::SearchFile(const std::string& name) {
   return true;
 }
 
+void GrepProgram::Print(const std::string* name, std::uintmax_t lineNumber, std::string_view text) {
+  if (name) std::fprintf(out_, "%-13s :", name->c_str());
+  if (flags_.numbers) std::fprintf(out_, " %5.5ju | ", lineNumber);
+  std::fwrite(text.data(), 1, text.size(), out_);
+  std::fputc('\n', out_);
+}
+
+bool GrepProgram::ReportBroken() {
+  if (!matcher_->Broken()) return false;
+  std::fprintf(out_, "Bad op code %d\n", matcher_->BadOpcode());
+  std::fprintf(out_, "Cannot happen -- match\n");
+  return true;
+}
+
 void GrepProgram::Search(dos::TextReader& input, const std::string* name) {
+  std::uintmax_t selected = 0;
+  if (flags_.invert == 0 && !matcher_->RequiredLiteral().empty())
+    selected = SearchByLiteral(input, name);
+  else
+    selected = SearchEveryLine(input, name);
+  if (flags_.count) {
+    if (name) std::fprintf(out_, "%-13s :", name->c_str());
+    std::fprintf(out_, "%ju\n", selected);
+  }
+}
+
+std::uintmax_t GrepProgram::SearchEveryLine(dos::TextReader& input, const std::string* name) {
   std::uintmax_t lineNumber = 0;
   std::uintmax_t selected = 0;
   std::string_view line;
@@ -112,21 +143,54 @@ void GrepProgram::Search(dos::TextReader& input, const std::string* name) {
     ++lineNumber;
     const std::string_view text = line.ends_with('\n') ? line.substr(0, line.size() - 1) : line;
     const bool matched = matcher_->Matches(text);
-    if (matcher_->Broken()) {
-      std::fprintf(out_, "Bad op code %d\n", matcher_->BadOpcode());
-      std::fprintf(out_, "Cannot happen -- match\n");
-      return;
-    }
+    if (ReportBroken()) break;
     if (matched == (flags_.invert != 0)) continue;
     ++selected;
-    if (flags_.count) continue;
-    if (name) std::fprintf(out_, "%-13s :", name->c_str());
-    if (flags_.numbers) std::fprintf(out_, " %5.5ju | ", lineNumber);
-    std::fwrite(text.data(), 1, text.size(), out_);
-    std::fputc('\n', out_);
+    if (!flags_.count) Print(name, lineNumber, text);
   }
-  if (flags_.count) {
-    if (name) std::fprintf(out_, "%-13s :", name->c_str());
-    std::fprintf(out_, "%ju\n", selected);
+  return selected;
+}
+
+// Only lines holding the pattern's required literal can match: find it in
+// many lines at once and test just the lines it lies in.
+std::uintmax_t GrepProgram::SearchByLiteral(dos::TextReader& input, const std::string* name) {
+  LiteralFinder finder(matcher_->RequiredLiteral());
+  std::uintmax_t linesBefore = 0;  // lines of the earlier blocks
+  std::uintmax_t selected = 0;
+  std::string_view block;
+  while (input.ReadLines(block)) {
+    const char* const text = block.data();
+    const std::size_t size = block.size();
+    finder.Reset(block);
+    std::size_t from = 0;       // a line start: the search goes on here
+    std::size_t counted = 0;    // line ends before here are in lineNumber
+    std::uintmax_t lineNumber = linesBefore;
+    while (from < size) {
+      const std::size_t at = finder.Next(from);
+      if (at == LiteralFinder::kNone) break;
+      const void* before = memrchr(text + from, '\n', at - from);
+      const std::size_t start = before ? static_cast<std::size_t>(static_cast<const char*>(before) - text) + 1 : from;
+      const void* after = std::memchr(text + at, '\n', size - at);
+      const std::size_t end = after ? static_cast<std::size_t>(static_cast<const char*>(after) - text) : size;
+      const std::string_view line(text + start, end - start);
+      const bool matched = matcher_->Matches(line);
+      if (ReportBroken()) return selected;
+      if (matched) {
+        ++selected;
+        if (!flags_.count) {
+          if (flags_.numbers) {
+            lineNumber += static_cast<std::uintmax_t>(std::count(text + counted, text + start, '\n')) + 1;
+            counted = end + 1;
+          }
+          Print(name, lineNumber, line);
+        }
+      }
+      from = end + 1;
+    }
+    if (flags_.numbers) {
+      linesBefore += static_cast<std::uintmax_t>(std::count(text, text + size, '\n'));
+      if (size > 0 && text[size - 1] != '\n') ++linesBefore;
+    }
   }
+  return selected;
 }

@@ -37,11 +37,18 @@ class GrepProgram {
   bool SearchFile(const std::string& name);
   // Searches an open input, prefixing `name` when not null.
   void Search(dos::TextReader& input, const std::string* name);
+  // The two ways to search; both answer the number of selected lines.
+  std::uintmax_t SearchEveryLine(dos::TextReader& input, const std::string* name);
+  std::uintmax_t SearchByLiteral(dos::TextReader& input, const std::string* name);
+  void Print(const std::string* name, std::uintmax_t lineNumber, std::string_view text);
+  // Reports a matcher that met an unknown opcode; true when it did.
+  bool ReportBroken();
   void PrintHelp(bool patternsToo);
 
   std::FILE* out_;
   Flags flags_;
   GrepPattern pattern_;
+  bool compiled_ = false;
   std::optional<GrepMatcher> matcher_;
   bool printNames_ = false;
   std::uintmax_t filesSearched_ = 0;

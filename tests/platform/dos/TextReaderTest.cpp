@@ -26,9 +26,10 @@ TEST(TextReader, DropsTheCrOfCrLfOnly) {
 
 TEST(TextReader, ReadsLinesLongerThanItsBlockWhole) {
   TempFolder folder;
-  // The second line's CR is the last byte of the first block, its LF the first of the next.
+  // The second line's CR is the last byte of the first read, its LF the first of the next.
+  const std::size_t firstRead = 1 << 17;
   const std::string first(1000, 'a');
-  const std::string second(65536 - 1001 - 1, 'b');
+  const std::string second(firstRead - 1001 - 1, 'b');
   const std::string third(200000, 'c');
   const std::string path = folder.Write("long.txt", first + "\n" + second + "\r\n" + third + "\r\nend\n");
   EXPECT_EQ(ReadAll(path), (std::vector<std::string>{first + "\n", second + "\n", third + "\n", "end\n"}));
@@ -46,6 +47,31 @@ TEST(TextReader, HandsOutViewsAndKeepsNulBytes) {
   EXPECT_EQ(line, "c");
   EXPECT_FALSE(reader.ReadLine(line));
   EXPECT_FALSE(reader.Failed());
+}
+
+TEST(TextReader, HandsOutManyWholeLinesAtOnce) {
+  TempFolder folder;
+  std::string text, expected;
+  for (int i = 0; i < 50000; ++i) {
+    text += "line " + std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+    expected += "line " + std::to_string(i) + "\n";
+  }
+  text += "tail";
+  expected += "tail";
+  dos::TextReader reader;
+  ASSERT_TRUE(reader.Open(folder.Write("many.txt", text)));
+  std::string joined;
+  std::string_view lines;
+  int reads = 0;
+  while (reader.ReadLines(lines)) {
+    ++reads;
+    if (lines.back() != '\n') {
+      EXPECT_EQ(lines, "tail") << "only the last read may end without LF";
+    }
+    joined += lines;
+  }
+  EXPECT_EQ(joined, expected);
+  EXPECT_GT(reads, 2);
 }
 
 TEST(TextReader, RefusesMissingFilesAndFolders) {
