@@ -30,13 +30,17 @@ Tokenizer::Token Tokenizer::Parameters() {
   }
 }
 
-// Reads to the next ';'; a braced initializer is cut out of "refs".
+// Reads to the next ';'; a braced initializer is cut out of "refs" (also
+// when the file ends inside it).
 Tokenizer::Token Tokenizer::Initializer() {
   bool braced = false;
   for (;;) {
     const int c = reader_.Next();
     if (c == kEof) {
-      refs_.Resume();
+      if (braced) {
+        refs_.Resume();
+        refs_.Write("};");
+      }
       return kEnd;
     }
     if (c == '{' && !braced) {
@@ -53,7 +57,7 @@ Tokenizer::Token Tokenizer::Initializer() {
 }
 
 // A body ends at its first '}', or, once a nested '{' was met, at the first
-// '}' that starts a line.
+// '}' that starts a line; "refs" gets "{}" also when the file ends first.
 Tokenizer::Token Tokenizer::Body() {
   refs_.Suspend();
   bool nested = false;
@@ -62,6 +66,7 @@ Tokenizer::Token Tokenizer::Body() {
     const int c = reader_.Next();
     if (c == kEof) {
       refs_.Resume();
+      refs_.Write("}");
       return kEnd;
     }
     if (c == '{') {
