@@ -26,8 +26,9 @@ bool SourceReader::Open(const std::string& path, bool header) {
   if (fd < 0) return false;
   struct stat st {};
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
     ::close(fd);
-    errno = EISDIR;
+    errno = error;
     return false;
   }
   char block[1 << 16];
