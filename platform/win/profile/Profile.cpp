@@ -1,5 +1,7 @@
 #include "platform/win/profile/Profile.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -97,7 +99,10 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR f
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
   if (!section || !fileName) return FALSE;
-  IniDocument ini = Load(fileName);
+  std::string text;
+  // A file that is there but cannot be read would be replaced by this one key.
+  if (!ReadWholeFile(fileName, text) && access(fileName, F_OK) == 0) return FALSE;
+  IniDocument ini(text);
   bool changed;
   if (!key)
     changed = ini.EraseSection(section);
