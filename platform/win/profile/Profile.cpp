@@ -36,8 +36,9 @@ DWORD CopyList(const std::vector<std::string>& names, LPSTR buffer, DWORD size) 
   DWORD at = 0;
   for (const std::string& name : names) {
     if (at + name.size() + 2 > size) {
-      // Cut: what fits of this name, then the two NULs.
-      DWORD room = size - 2 - at;
+      // Cut: what fits of this name, then the two NULs. The names before may already
+      // have filled the buffer up to its last byte.
+      DWORD room = at < size - 2 ? size - 2 - at : 0;
       std::memcpy(buffer + at, name.data(), room);
       buffer[size - 2] = '\0';
       buffer[size - 1] = '\0';

@@ -66,6 +66,10 @@ TEST(PrivateProfile, EnumeratesSectionsAndKeys) {
   EXPECT_EQ(std::string(small), "ToolBar");
   EXPECT_EQ(small[8], '\0');
   EXPECT_EQ(small[9], '\0');
+  // The first name and its NUL fill all but the last byte: nothing of the next one fits.
+  EXPECT_EQ(GetPrivateProfileString("Editor Options", nullptr, "", small, 9, file.c_str()), 7u);
+  EXPECT_EQ(std::string(small), "ToolBar");
+  EXPECT_EQ(small[8], '\0');
 }
 
 TEST(PrivateProfile, ReadsNumbers) {
