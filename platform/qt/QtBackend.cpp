@@ -1,0 +1,90 @@
+#include "platform/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowWidget.h"
+#include "platform/win/gdi/Cp1252.h"
+#include "platform/win/input/KeyState.h"
+#include "platform/win/input/Mouse.h"
+#include "platform/win/window/Activation.h"
+#include "platform/win/window/Window.h"
+
+namespace qt {
+
+namespace {
+
+QString FromAnsi(win::LPCSTR text) {
+  QString s;
+  for (const char* p = text ? text : ""; *p; ++p) {
+    auto c = static_cast<unsigned char>(*p);
+    char32_t ch = c < 0x20 ? c : win::DisplayCharOfByte(c);
+    s += QString::fromUcs4(&ch, 1);
+  }
+  return s;
+}
+
+}  // namespace
+
+int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption, win::UINT style) {
+  QWidget* parent = nullptr;
+  if (QtPlatform* platform = QtPlatform::Current()) parent = platform->Presenter().WidgetOf(owner);
+  QMessageBox box(parent);
+  box.setWindowTitle(FromAnsi(caption));
+  box.setText(FromAnsi(text));
+  switch (style & win::MB_ICONMASK) {
+    case win::MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+    case win::MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case win::MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case win::MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct Button {
+    const char* label;
+    int answer;
+  };
+  std::vector<Button> buttons;
+  switch (style & win::MB_TYPEMASK) {
+    case win::MB_OKCANCEL: buttons = {{"OK", win::IDOK}, {"Cancel", win::IDCANCEL}}; break;
+    case win::MB_ABORTRETRYIGNORE: buttons = {{"&Abort", win::IDABORT}, {"&Retry", win::IDRETRY}, {"&Ignore", win::IDIGNORE}}; break;
+    case win::MB_YESNOCANCEL: buttons = {{"&Yes", win::IDYES}, {"&No", win::IDNO}, {"Cancel", win::IDCANCEL}}; break;
+    case win::MB_YESNO: buttons = {{"&Yes", win::IDYES}, {"&No", win::IDNO}}; break;
+    case win::MB_RETRYCANCEL: buttons = {{"&Retry", win::IDRETRY}, {"Cancel", win::IDCANCEL}}; break;
+    default: buttons = {{"OK", win::IDOK}}; break;
+  }
+  std::vector<QPushButton*> made;
+  for (const Button& b : buttons) made.push_back(box.addButton(QString::fromLatin1(b.label), QMessageBox::ActionRole));
+  std::size_t def = (style & win::MB_DEFMASK) >> 8;
+  if (def < made.size()) box.setDefaultButton(made[def]);
+  win::HWND focus = win::GetFocus();
+  box.exec();
+  if (win::IsWindow(focus)) win::SetFocus(focus);
+  for (std::size_t i = 0; i < made.size(); ++i)
+    if (box.clickedButton() == made[i]) return buttons[i].answer;
+  // Closed without a button: Cancel where there is one, else the default.
+  for (const Button& b : buttons)
+    if (b.answer == win::IDCANCEL) return win::IDCANCEL;
+  return win::DefaultMessageBoxAnswer(style);
+}
+
+void QtBackend::MessageBeep(win::UINT) { QApplication::beep(); }
+
+void QtBackend::ShowWaitCursor(win::HWND window, bool on) {
+  if (on) {
+    win::SetCapture(window);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++waitLevel_;
+  } else if (waitLevel_ > 0) {
+    --waitLevel_;
+    QApplication::restoreOverrideCursor();
+    win::ReleaseCapture();
+  }
+}
+
+win::SHORT QtBackend::GetAsyncKeyState(int virtualKey) {
+  return static_cast<win::SHORT>(win::detail::AsyncKeyDown(virtualKey) ? 0x8000 : 0);
+}
+
+}  // namespace qt
