@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "platform/qt/KeyboardQuery.h"
 #include "platform/win/gdi/Cp1252.h"
 #include "platform/win/input/VirtualKeys.h"
 
@@ -134,6 +135,7 @@ input::KeyEvent KeyEventFromQt(const QKeyEvent& event, bool down) {
   if (!vk) vk = NamedKey(key);
   if (!vk) vk = OemKeyByCharacter(key);
   k.virtualKey = vk;
+  if (code) NoteKeyCode(vk, code);
   k.scanCode = code > 0 && code < 0x80 ? code : 0;
   k.extended = Extended(vk, keypad);
   if (down) {

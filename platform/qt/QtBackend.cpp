@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/qt/KeyboardQuery.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/gdi/Cp1252.h"
@@ -84,7 +85,9 @@ void QtBackend::ShowWaitCursor(win::HWND window, bool on) {
 }
 
 win::SHORT QtBackend::GetAsyncKeyState(int virtualKey) {
-  return static_cast<win::SHORT>(win::detail::AsyncKeyDown(virtualKey) ? 0x8000 : 0);
+  std::optional<bool> now = QueryKeyDown(virtualKey);
+  bool down = now ? *now : win::detail::AsyncKeyDown(virtualKey);
+  return static_cast<win::SHORT>(down ? 0x8000 : 0);
 }
 
 }  // namespace qt

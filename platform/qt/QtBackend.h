@@ -10,7 +10,7 @@ class QtBackend : public win::Backend {
   int MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption, win::UINT style) override;
   void MessageBeep(win::UINT type) override;
   void ShowWaitCursor(win::HWND window, bool on) override;
-  // The last key events seen: Qt offers no query of the keyboard's present state.
+  // On X11 the keyboard's present state (the keymap query); elsewhere the last key events seen.
   win::SHORT GetAsyncKeyState(int virtualKey) override;
 
  private:

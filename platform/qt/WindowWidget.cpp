@@ -10,6 +10,7 @@
 
 #include "platform/qt/KeyMapping.h"
 #include "platform/qt/QtPresenter.h"
+#include "platform/win/backend/BackendCalls.h"
 #include "platform/win/caret/Caret.h"
 #include "platform/win/gdi/Cp1252.h"
 #include "platform/win/input/InputEvents.h"
@@ -201,7 +202,9 @@ void WindowWidget::Key(QKeyEvent* event, bool down) {
     quint32 mods = event->nativeModifiers();
     win::input::SetLockStates(mods & 0x10, mods & 0x02);
   }
-  win::input::PostKey(KeyEventFromQt(*event, down));
+  win::input::KeyEvent key = KeyEventFromQt(*event, down);
+  if (key.refused) win::MessageBeep(win::MB_OK);  // typed, but not in the ANSI set
+  win::input::PostKey(key);
   event->accept();
 }
 

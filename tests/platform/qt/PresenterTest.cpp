@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowPicture.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/win/backend/BackendCalls.h"
 #include "tests/platform/qt/SampleView.h"
 
 using namespace win;
@@ -134,6 +138,7 @@ TEST_F(PresenterTest, QtShortcutsAndTabNeverTakeAKeyFromTheProgram) {
   QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), frame);
   QObject::connect(&shortcut, &QShortcut::activated, [&] { fired = true; });
   SendKey(frame, Qt::Key_Control, "", false, Qt::ControlModifier);
+  EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);  // seen before the program took it
   SendKey(frame, Qt::Key_S, "\x13", false, Qt::ControlModifier);
   ReleaseKey(frame, Qt::Key_S, Qt::ControlModifier);
   ReleaseKey(frame, Qt::Key_Control);
@@ -186,6 +191,18 @@ TEST_F(PresenterTest, PictureShowsLinesAndTheCaretWhichTheBackingImageNeverHolds
   HDC dc = GetDC(view->Text());
   EXPECT_EQ(GetPixel(dc, 0, view->LineHeight() + view->LineHeight() / 2), RGB(255, 255, 255));
   ReleaseDC(view->Text(), dc);
+}
+
+TEST_F(PresenterTest, MessageBoxAnswersTheButtonPressedAndGivesTheFocusBack) {
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QString("Vexa"));
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == "&No") b->click();
+  });
+  EXPECT_EQ(MessageBox(view->Frame(), "Save changes?", "Vexa", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(GetFocus(), view->Text());
 }
 
 TEST_F(PresenterTest, ClosingThroughQtAsksTheProgram) {

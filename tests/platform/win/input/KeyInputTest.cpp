@@ -49,7 +49,7 @@ TEST_F(KeyInputTest, KeyDataShowsRepeatPreviousStateTransitionAndAlt) {
   std::vector<std::pair<UINT, DWORD>> expected{
       {WM_KEYDOWN, 0x00000001},    {WM_KEYDOWN, 0x40000001},    {WM_KEYUP, 0xC0000001},
       {WM_SYSKEYDOWN, 0x20000001}, {WM_SYSKEYDOWN, 0x20000001}, {WM_SYSKEYUP, 0xE0000001},
-      {WM_KEYUP, 0xC0000001},
+      {WM_SYSKEYUP, 0xC0000001},
   };
   EXPECT_EQ(seen, expected);
   ASSERT_EQ(Of(window, WM_SYSCHAR).size(), 1u);
@@ -147,7 +147,9 @@ TEST_F(MouseInputTest, ButtonsCarryFlagsAndSigned16BitClientCoordinates) {
   Key(VK_CONTROL, true);
   input::PostMouse(WM_LBUTTONDOWN, child, POINT{origin.x + 5, origin.y + 6});
   SetCapture(child);
-  input::PostMouse(WM_MOUSEMOVE, window, POINT{origin.x - 20, origin.y - 30});  // outside, captured
+  input::PostMouse(WM_MOUSEMOVE, window, POINT{origin.x - 10, origin.y - 10});
+  input::PostMouse(WM_MOUSEMOVE, window, POINT{origin.x - 20, origin.y - 30});  // outside, captured; the
+                                                                                // waiting move is replaced
   input::PostMouse(WM_LBUTTONUP, window, POINT{origin.x - 20, origin.y + 200});
   Key(VK_CONTROL, false);
   Pump();
