@@ -4,10 +4,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/qt/AnsiText.h"
 #include "platform/qt/KeyboardQuery.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
-#include "platform/win/gdi/Cp1252.h"
 #include "platform/win/input/KeyState.h"
 #include "platform/win/input/Mouse.h"
 #include "platform/win/window/Activation.h"
@@ -15,26 +15,12 @@
 
 namespace qt {
 
-namespace {
-
-QString FromAnsi(win::LPCSTR text) {
-  QString s;
-  for (const char* p = text ? text : ""; *p; ++p) {
-    auto c = static_cast<unsigned char>(*p);
-    char32_t ch = c < 0x20 ? c : win::DisplayCharOfByte(c);
-    s += QString::fromUcs4(&ch, 1);
-  }
-  return s;
-}
-
-}  // namespace
-
 int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption, win::UINT style) {
   QWidget* parent = nullptr;
   if (QtPlatform* platform = QtPlatform::Current()) parent = platform->Presenter().WidgetOf(owner);
   QMessageBox box(parent);
-  box.setWindowTitle(FromAnsi(caption));
-  box.setText(FromAnsi(text));
+  box.setWindowTitle(FromAnsi(caption ? caption : ""));
+  box.setText(FromAnsi(text ? text : ""));
   switch (style & win::MB_ICONMASK) {
     case win::MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
     case win::MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "platform/qt/AnsiText.h"
 #include "platform/qt/KeyMapping.h"
 #include "platform/qt/QtPresenter.h"
 #include "platform/win/backend/BackendCalls.h"
@@ -26,15 +27,6 @@
 namespace qt {
 
 namespace {
-
-QString FromAnsi(const std::string& text) {
-  QString s;
-  for (unsigned char c : text) {
-    char32_t ch = c < 0x20 ? c : win::DisplayCharOfByte(c);
-    s += QString::fromUcs4(&ch, 1);
-  }
-  return s;
-}
 
 QColor ColorOf(int sysColor) {
   win::COLORREF c = win::GetSysColor(sysColor);
