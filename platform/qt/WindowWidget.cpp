@@ -28,6 +28,9 @@ namespace qt {
 
 namespace {
 
+// VK_PACKET: the code of a character that comes without a key of its own.
+constexpr int kPacketKey = 0xE7;
+
 QColor ColorOf(int sysColor) {
   win::COLORREF c = win::GetSysColor(sysColor);
   return QColor(win::GetRValue(c), win::GetGValue(c), win::GetBValue(c));
@@ -195,6 +198,11 @@ void WindowWidget::Key(QKeyEvent* event, bool down) {
     win::input::SetLockStates(mods & 0x10, mods & 0x02);
   }
   win::input::KeyEvent key = KeyEventFromQt(*event, down);
+  if (!key.virtualKey) {
+    // A key Windows has no code for: only its character counts, as an injected one would.
+    if (key.typed < 0 && !key.refused) return;
+    key.virtualKey = kPacketKey;
+  }
   if (key.refused) win::MessageBeep(win::MB_OK);  // typed, but not in the ANSI set
   win::input::PostKey(key);
   event->accept();

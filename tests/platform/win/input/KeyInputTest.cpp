@@ -144,6 +144,11 @@ TEST_F(MouseInputTest, ButtonsCarryFlagsAndSigned16BitClientCoordinates) {
   log.clear();
   POINT origin{0, 0};
   ClientToScreen(child, &origin);
+  bool buttonDownDuringMove = false;
+  handler = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT&) {
+    if (m == WM_MOUSEMOVE) buttonDownDuringMove = GetKeyState(VK_LBUTTON) < 0;
+    return false;
+  };
   Key(VK_CONTROL, true);
   input::PostMouse(WM_LBUTTONDOWN, child, POINT{origin.x + 5, origin.y + 6});
   SetCapture(child);
@@ -164,6 +169,8 @@ TEST_F(MouseInputTest, ButtonsCarryFlagsAndSigned16BitClientCoordinates) {
   EXPECT_EQ(GET_Y_LPARAM(move[0].lParam), -30);
   EXPECT_EQ(up[0].wParam, MK_CONTROL);
   EXPECT_EQ(GET_Y_LPARAM(up[0].lParam), 200);
+  EXPECT_TRUE(buttonDownDuringMove);
+  EXPECT_FALSE(GetKeyState(VK_LBUTTON) < 0);
   ReleaseCapture();
   EXPECT_EQ(GetCapture(), nullptr);
 }
@@ -186,6 +193,17 @@ TEST_F(MouseInputTest, DoubleClickOnlyForDoubleClickClassesAndNeverAlsoAsAPress)
   EXPECT_EQ(Of(plain, WM_LBUTTONDBLCLK).size(), 0u);
   EXPECT_EQ(Of(dbl, WM_LBUTTONDOWN).size(), 1u);
   EXPECT_EQ(Of(dbl, WM_LBUTTONDBLCLK).size(), 1u);
+
+  // The class gains the style after the window exists, as a pane's does.
+  auto style = GetClassLongA(plain, GCL_STYLE);
+  SetClassLongA(plain, GCL_STYLE, static_cast<LONG_PTR>(style | CS_DBLCLKS));
+  log.clear();
+  POINT p{1, 1};
+  ClientToScreen(plain, &p);
+  input::PostMouse(WM_LBUTTONDOWN, plain, p, true);
+  Pump();
+  SetClassLongA(plain, GCL_STYLE, static_cast<LONG_PTR>(style));
+  EXPECT_EQ(Of(plain, WM_LBUTTONDBLCLK).size(), 1u);
 }
 
 TEST_F(MouseInputTest, DisabledWindowGetsNoMouseAndClassCursorIsSet) {
