@@ -10,6 +10,9 @@
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/input/KeyState.h"
 #include "platform/win/input/Mouse.h"
+#include "platform/win/input/Translate.h"
+#include "platform/win/message/MessageQueue.h"
+#include "platform/win/window/Messages.h"
 #include "platform/win/window/Activation.h"
 #include "platform/win/window/Window.h"
 
@@ -46,7 +49,24 @@ int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption
   std::size_t def = (style & win::MB_DEFMASK) >> 8;
   if (def < made.size()) box.setDefaultButton(made[def]);
   win::HWND focus = win::GetFocus();
-  box.exec();
+  // The box's own loop is the program's queue, so timers and paints go on while it is up.
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  while (box.isVisible()) {
+    win::MSG msg;
+    if (!win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
+      win::WaitMessage();
+      continue;
+    }
+    if (msg.message == win::WM_QUIT) {
+      // Ends the box; the quit is left for the loop that called it.
+      win::PostQuitMessage(static_cast<int>(msg.wParam));
+      box.hide();
+      break;
+    }
+    win::TranslateMessage(&msg);
+    win::DispatchMessageA(&msg);
+  }
   if (win::IsWindow(focus)) win::SetFocus(focus);
   for (std::size_t i = 0; i < made.size(); ++i)
     if (box.clickedButton() == made[i]) return buttons[i].answer;

@@ -193,8 +193,13 @@ TEST_F(PresenterTest, PictureShowsLinesAndTheCaretWhichTheBackingImageNeverHolds
   ReleaseDC(view->Text(), dc);
 }
 
-TEST_F(PresenterTest, MessageBoxAnswersTheButtonPressedAndGivesTheFocusBack) {
-  QTimer::singleShot(0, [] {
+int g_ticks = 0;
+void CountTick(HWND, UINT, UINT_PTR, DWORD) { ++g_ticks; }
+
+TEST_F(PresenterTest, MessageBoxAnswersTheButtonPressedWhileTheProgramsTimersRun) {
+  g_ticks = 0;
+  UINT_PTR timer = SetTimer(nullptr, 0, 5, &CountTick);
+  QTimer::singleShot(60, [] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QString("Vexa"));
@@ -202,6 +207,8 @@ TEST_F(PresenterTest, MessageBoxAnswersTheButtonPressedAndGivesTheFocusBack) {
       if (b->text() == "&No") b->click();
   });
   EXPECT_EQ(MessageBox(view->Frame(), "Save changes?", "Vexa", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+  KillTimer(nullptr, timer);
+  EXPECT_GT(g_ticks, 0);
   EXPECT_EQ(GetFocus(), view->Text());
 }
 

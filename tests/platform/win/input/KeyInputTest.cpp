@@ -206,8 +206,8 @@ TEST_F(MouseInputTest, DoubleClickOnlyForDoubleClickClassesAndNeverAlsoAsAPress)
   EXPECT_EQ(Of(plain, WM_LBUTTONDBLCLK).size(), 1u);
 }
 
-TEST_F(MouseInputTest, DisabledWindowGetsNoMouseAndClassCursorIsSet) {
-  HWND child = Child(window, 1, WS_VISIBLE, "Recorder", RECT{0, 0, 50, 50});
+TEST_F(MouseInputTest, DisabledWindowGetsNoMouseAndTheChildsClassCursorIsSet) {
+  HWND child = Child(window, 1, WS_VISIBLE, "DoubleClicker", RECT{0, 0, 50, 50});
   Pump();
   log.clear();
   POINT p{1, 1};
@@ -216,7 +216,8 @@ TEST_F(MouseInputTest, DisabledWindowGetsNoMouseAndClassCursorIsSet) {
   input::PostMouse(WM_MOUSEMOVE, child, p);
   Pump();
   EXPECT_EQ(Of(child, WM_SETCURSOR).size(), 1u);
-  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+  EXPECT_EQ(Of(window, WM_SETCURSOR).size(), 1u);  // asked first, it leaves it to the child
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_IBEAM));
   EnableWindow(child, FALSE);
   log.clear();
   input::PostMouse(WM_LBUTTONDOWN, child, p);
