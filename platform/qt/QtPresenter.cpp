@@ -56,6 +56,7 @@ void QtPresenter::WindowCreated(win::HWND hwnd) {
   win::detail::WindowObject* w = win::detail::Find(hwnd);
   if (!w) return;
   QWidget* parent = w->IsChild() ? WidgetOf(w->parent) : nullptr;
+  if (w->IsChild() && !parent) return;  // its parent is not shown here either
   widgets_[hwnd] = new WindowWidget(*this, hwnd, parent);
 }
 

@@ -188,6 +188,13 @@ TEST_F(GdiTest, BlockTransfersWithRasterOperationsAndMonochromeConversion) {
   EXPECT_EQ(GetPixel(mem, 1, 0), kBlack);  // source white: destination kept
   SelectObject(mem, GetStockObject(WHITE_BRUSH));
 
+  // Overlapping copy on one bitmap: the source is read as it was.
+  SetPixel(src, 0, 0, kGreen);
+  SetPixel(src, 1, 0, kBlue);
+  BitBlt(src, 1, 0, 3, 1, src, 0, 0, SRCCOPY);
+  EXPECT_EQ(GetPixel(src, 1, 0), kGreen);
+  EXPECT_EQ(GetPixel(src, 2, 0), kBlue);
+
   BITMAP bm;
   ASSERT_EQ(GetObjectA(mask, sizeof bm, &bm), static_cast<int>(sizeof bm));
   EXPECT_EQ(bm.bmWidth, 4);
