@@ -1,6 +1,10 @@
 #include "platform/qt/QtBackend.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <cstdlib>
+#include <cstring>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -78,16 +82,39 @@ int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption
 
 void QtBackend::MessageBeep(win::UINT) { QApplication::beep(); }
 
-void QtBackend::ShowWaitCursor(win::HWND window, bool on) {
-  if (on) {
-    win::SetCapture(window);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ++waitLevel_;
-  } else if (waitLevel_ > 0) {
-    --waitLevel_;
-    QApplication::restoreOverrideCursor();
-    win::ReleaseCapture();
+win::BOOL QtBackend::ChooseFont(win::CHOOSEFONTA& choice) {
+  QWidget* parent = nullptr;
+  if (QtPlatform* platform = QtPlatform::Current()) parent = platform->Presenter().WidgetOf(choice.hwndOwner);
+  QFont initial = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  win::LOGFONTA* lf = choice.lpLogFont;
+  if (lf && (choice.Flags & win::CF_INITTOLOGFONTSTRUCT)) {
+    if (lf->lfFaceName[0] && !win::WantsFixedPitch(*lf)) initial.setFamily(QString::fromLatin1(lf->lfFaceName));
+    if (lf->lfHeight) initial.setPixelSize(std::abs(lf->lfHeight));
+    initial.setBold(lf->lfWeight >= 600);
+    initial.setItalic(lf->lfItalic != 0);
   }
+  QFontDialog::FontDialogOptions options;
+  if (choice.Flags & win::CF_FIXEDPITCHONLY) options |= QFontDialog::MonospacedFonts;
+  bool ok = false;
+  QFont font = QFontDialog::getFont(&ok, initial, parent, QString(), options);
+  if (!ok) return win::FALSE;
+  // Point sizes at 96 pixels per inch, as GetDeviceCaps reports.
+  double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+  choice.iPointSize = static_cast<win::INT>(points * 10 + 0.5);
+  if (lf) {
+    *lf = win::LOGFONTA{};
+    lf->lfHeight = -static_cast<win::LONG>(points * 96.0 / 72.0 + 0.5);
+    lf->lfWeight = font.bold() ? win::FW_BOLD : win::FW_NORMAL;
+    lf->lfItalic = font.italic() ? 1 : 0;
+    lf->lfUnderline = font.underline() ? 1 : 0;
+    lf->lfStrikeOut = font.strikeOut() ? 1 : 0;
+    lf->lfCharSet = win::DEFAULT_CHARSET;
+    lf->lfPitchAndFamily = font.fixedPitch() || (choice.Flags & win::CF_FIXEDPITCHONLY) ? win::FIXED_PITCH | win::FF_MODERN
+                                                                                          : win::VARIABLE_PITCH | win::FF_SWISS;
+    QByteArray family = font.family().toLatin1().left(win::LF_FACESIZE - 1);
+    std::memcpy(lf->lfFaceName, family.constData(), static_cast<std::size_t>(family.size()));
+  }
+  return win::TRUE;
 }
 
 win::SHORT QtBackend::GetAsyncKeyState(int virtualKey) {

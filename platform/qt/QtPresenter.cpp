@@ -8,6 +8,7 @@
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/caret/Caret.h"
 #include "platform/win/cursor/Cursor.h"
+#include "platform/win/input/Mouse.h"
 #include "platform/win/window/WindowObject.h"
 
 namespace qt {
@@ -117,7 +118,10 @@ void QtPresenter::CaptureChanged(win::HWND capture) {
 }
 
 void QtPresenter::CursorChanged(win::HCURSOR cursor) {
-  if (mouseWidget_) mouseWidget_->setCursor(ShapeOf(cursor));
+  // While the mouse is captured (the wait cursor, a drag) the capturing window shows it.
+  WindowWidget* target = WidgetOf(win::GetCapture());
+  if (!target) target = mouseWidget_;
+  if (target) target->setCursor(ShapeOf(cursor));
 }
 
 void QtPresenter::MouseSeen(QPoint global, WindowWidget* widget) {

@@ -1,7 +1,8 @@
-// What platform/win asks of the presenter: message boxes, beeps, the wait cursor, async key state.
+// What platform/win asks of the presenter: message and font boxes, beeps, async key state, sound devices.
 #pragma once
 
 #include "platform/win/Types.h"
+#include "platform/win/gdi/Fonts.h"
 
 namespace win {
 
@@ -38,6 +39,20 @@ inline constexpr int IDIGNORE = 5;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+// The font dialog's record (the fields the system uses) and its flags.
+inline constexpr DWORD CF_SCREENFONTS = 0x00000001;
+inline constexpr DWORD CF_INITTOLOGFONTSTRUCT = 0x00000040;
+inline constexpr DWORD CF_FIXEDPITCHONLY = 0x00004000;
+
+struct CHOOSEFONTA {
+  DWORD lStructSize = sizeof(CHOOSEFONTA);
+  HWND hwndOwner = nullptr;
+  LOGFONTA* lpLogFont = nullptr;  // in: the font to start from (CF_INITTOLOGFONTSTRUCT); out: the choice
+  INT iPointSize = 0;             // out: tenths of a point
+  DWORD Flags = 0;
+};
+using CHOOSEFONT = CHOOSEFONTA;
+
 // The presenter behind the Win32-shaped calls. platform/qt installs one that shows real
 // boxes; without one, NullBackend answers (tests, console programs).
 class Backend {
@@ -46,13 +61,13 @@ class Backend {
 
   // A modal message box; returns the button pressed (IDOK ...).
   virtual int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) = 0;
+  // The modal font dialog; TRUE when the user chose a font (written to *lpLogFont).
+  virtual BOOL ChooseFont(CHOOSEFONTA& choice) = 0;
   // Sounds the system sound of a beep type (MB_ICON... or 0xFFFFFFFF for the speaker).
   virtual void MessageBeep(UINT type) = 0;
-  // on: capture the mouse for the window and show the wait cursor over it;
-  // off: give the window back the cursor it had and release the capture.
-  virtual void ShowWaitCursor(HWND window, bool on) = 0;
-  // The physical state of a virtual key now: bit 15 set while it is down.
-  virtual SHORT GetAsyncKeyState(int virtualKey) = 0;
+  // The physical state of a virtual key now: bit 15 set while it is down. By default, the
+  // state of the last key events that reached the core.
+  virtual SHORT GetAsyncKeyState(int virtualKey);
   // The number of sound playback devices of the machine.
   virtual UINT WaveOutDeviceCount();
 };

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "editor/document/strings/DynString.h"
 #include "platform/win/format/Wsprintf.h"
 
 class MessageText {
@@ -16,19 +17,22 @@ public:
     template <typename... Args>
     const char* Format(int id, const Args&... args) {
         static_assert(sizeof...(Args) <= 3, "a message takes at most three arguments");
-        const win::FormatArg list[] = {args..., 0};
+        const win::FormatArg list[] = {Arg(args)..., 0};
         return FormatWith(Load(id), list, sizeof...(Args));
     }
     // The same with a literal format text.
     template <typename... Args>
     const char* FormatText(const char* format, const Args&... args) {
         static_assert(sizeof...(Args) <= 3, "a message takes at most three arguments");
-        const win::FormatArg list[] = {args..., 0};
+        const win::FormatArg list[] = {Arg(args)..., 0};
         return FormatWith(format, list, sizeof...(Args));
     }
     const char* Text() const { return text_.data(); }
 
 private:
+    template <typename T>
+    static win::FormatArg Arg(const T& value) { return value; }
+    static win::FormatArg Arg(const DynString& value) { return value.Text(); }
     const char* FormatWith(const char* format, const win::FormatArg* args, std::size_t count);
 
     std::array<char, kMaxLength + 1> text_{};

@@ -1,19 +1,21 @@
 #include "editor/document/helpers/WaitCursor.h"
 
 #include "editor/document/helpers/MainFrameWindow.h"
-#include "platform/win/Backend.h"
+#include "platform/win/cursor/Cursor.h"
+#include "platform/win/input/Mouse.h"
 
 namespace {
 int depth = 0;
-win::HWND shownOn = nullptr;  // the frame the cursor went up on, to give back the same one
-}
+win::HCURSOR savedCursor = nullptr;
+}  // namespace
 
 void BeginWaitCursor() {
     if (depth == 0) {
         win::HWND frame = MainFrameWindow();
         if (!frame) return;
-        shownOn = frame;
-        win::CurrentBackend().ShowWaitCursor(frame, true);
+        // The capture keeps every other window from mouse input while the cursor says wait.
+        win::SetCapture(frame);
+        savedCursor = win::SetCursor(win::LoadCursor(nullptr, win::IDC_WAIT));
     }
     ++depth;
 }
@@ -21,8 +23,9 @@ void BeginWaitCursor() {
 void EndWaitCursor() {
     if (depth == 0) return;
     if (--depth == 0) {
-        win::CurrentBackend().ShowWaitCursor(shownOn, false);
-        shownOn = nullptr;
+        win::SetCursor(savedCursor);
+        savedCursor = nullptr;
+        win::ReleaseCapture();
     }
 }
 

@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "editor/document/helpers/FileHelpers.h"
 #include "platform/win/backend/BackendCalls.h"
 #include "platform/win/files/AtomicFile.h"
+#include "platform/win/files/UserConfigFolder.h"
 
 namespace {
 
@@ -134,15 +134,7 @@ std::string EditorOptions::IniFilePath(const std::string& programPath, const std
 
 std::string EditorOptions::SettingsFolderFor(const std::string& programFolder) {
     if (!programFolder.empty() && access(programFolder.c_str(), W_OK) == 0) return programFolder;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config && *config == '/') {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home && *home ? home : "/tmp") + "/.config";
-    }
-    return base + "/vexa/";
+    return win::UserConfigFolder() + "/";
 }
 
 EditorOptions::EditorOptions() : EditorOptions(GetModulePath()) {}
@@ -152,8 +144,7 @@ EditorOptions::EditorOptions(const std::string& programPath) {
     settingsFolder_ = SettingsFolderFor(programFolder);
     win::MakeFolders(settingsFolder_, 0755);
     ini_ = std::make_unique<IniFile>(IniFilePath(programPath, settingsFolder_));
-    fontSpec_ = std::make_unique<FontSpec>();
-    ReadFontSpec(*fontSpec_, *ini_);
+    CreateFonts();
     blankText_.assign(kBlankTextLength, ' ');
     Read();
     waveOutDevices = int(win::waveOutGetNumDevs());
@@ -163,7 +154,23 @@ EditorOptions::EditorOptions(const std::string& programPath) {
 
 EditorOptions::~EditorOptions() {
     Write();
+    DeleteFonts();
     if (instance == this) instance = nullptr;
+}
+
+void EditorOptions::CreateFonts() {
+    fontSpec_ = std::make_unique<FontSpec>();
+    ReadFontSpec(*fontSpec_, *ini_);
+    editorFont_ = std::make_unique<EditorFont>(fontSpec_->font);
+    defaultFont_ = std::make_unique<EditorFont>(win::LOGFONT{});
+    currentFont_ = editorFont_.get();
+}
+
+void EditorOptions::DeleteFonts() {
+    currentFont_ = nullptr;
+    defaultFont_.reset();
+    editorFont_.reset();
+    fontSpec_.reset();
 }
 
 EditorOptions* EditorOptions::Instance() { return instance; }

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/document/helpers/FontSpec.h"
+#include "editor/document/helpers/EditorFont.h"
+#include "editor/document/helpers/FontDetails.h"
 #include "editor/document/helpers/IniFile.h"
 #include "editor/document/strings/DynString.h"
 
@@ -53,6 +54,13 @@ public:
     const IniFile& Ini() const { return *ini_; }
     const std::string& SettingsFolder() const { return settingsFolder_; }
     FontSpec& Font() { return *fontSpec_; }
+    // The font the panes use: the editor font.
+    const EditorFont& CurrentFont() const { return *currentFont_; }
+    const EditorFont& DefaultFont() const { return *defaultFont_; }
+    // The font spec read from "Font Details", the editor font made from it, the default font
+    // (an all-zero description: the system's font); the current font is the editor font.
+    void CreateFonts();
+    void DeleteFonts();
     const char* BlankText() const { return blankText_.c_str(); }
 
     // The INI file of a program: in the settings folder, the program's name with everything
@@ -117,6 +125,9 @@ private:
     std::string settingsFolder_;
     std::string keymapName_ = "<Default Keymap>";
     std::unique_ptr<FontSpec> fontSpec_;
+    std::unique_ptr<EditorFont> editorFont_;
+    std::unique_ptr<EditorFont> defaultFont_;
+    const EditorFont* currentFont_ = nullptr;
     std::string blankText_;
     std::string joinedFilters_;
     DynString folders_[8];

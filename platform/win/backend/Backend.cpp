@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win/backend/NullBackend.h"
+#include "platform/win/input/KeyState.h"
 
 namespace win {
 
@@ -16,6 +17,10 @@ Backend& CurrentBackend() { return installed ? *installed : TheNullBackend(); }
 void SetBackend(Backend* backend) { installed = backend; }
 
 UINT Backend::WaveOutDeviceCount() { return CountPlaybackDevices(); }
+
+SHORT Backend::GetAsyncKeyState(int virtualKey) {
+  return detail::AsyncKeyDown(virtualKey) ? SHORT(0x8000) : SHORT(0);
+}
 
 int DefaultMessageBoxAnswer(UINT style) {
   static const int buttons[][3] = {

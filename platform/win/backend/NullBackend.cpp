@@ -10,15 +10,19 @@ int NullBackend::MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
   return answer;
 }
 
-void NullBackend::MessageBeep(UINT type) { beeps_.push_back(type); }
-
-void NullBackend::ShowWaitCursor(HWND window, bool on) {
-  waitCursorShown_ = on;
-  waitWindow_ = on ? window : nullptr;
+BOOL NullBackend::ChooseFont(CHOOSEFONTA& choice) {
+  fontDialogs_.push_back(choice);
+  if (fontChoices_.empty()) return FALSE;
+  if (choice.lpLogFont) *choice.lpLogFont = fontChoices_.front().first;
+  choice.iPointSize = fontChoices_.front().second;
+  fontChoices_.pop_front();
+  return TRUE;
 }
 
+void NullBackend::MessageBeep(UINT type) { beeps_.push_back(type); }
+
 SHORT NullBackend::GetAsyncKeyState(int virtualKey) {
-  return keysDown_.count(virtualKey) ? SHORT(0x8000) : SHORT(0);
+  return keysDown_.count(virtualKey) ? SHORT(0x8000) : Backend::GetAsyncKeyState(virtualKey);
 }
 
 UINT NullBackend::WaveOutDeviceCount() {
@@ -35,11 +39,11 @@ void NullBackend::SetKeyDown(int virtualKey, bool down) {
 void NullBackend::Clear() {
   answers_.clear();
   boxes_.clear();
+  fontChoices_.clear();
+  fontDialogs_.clear();
   beeps_.clear();
   keysDown_.clear();
   waveDevices_.reset();
-  waitCursorShown_ = false;
-  waitWindow_ = nullptr;
 }
 
 NullBackend& TheNullBackend() {

@@ -1,13 +1,10 @@
 #include "platform/win/registry/Registry.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "platform/win/files/AtomicFile.h"
+#include "platform/win/files/UserConfigFolder.h"
 #include "platform/win/registry/RegistryStore.h"
 
 namespace win {
@@ -65,21 +62,7 @@ LONG UpdateStore(Change change) {
 
 }  // namespace
 
-std::string RegistryFilePath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::string base;
-  if (config && *config == '/') {
-    base = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-      const passwd* pw = getpwuid(getuid());
-      home = pw ? pw->pw_dir : "/tmp";
-    }
-    base = std::string(home) + "/.config";
-  }
-  return base + "/vexa/registry";
-}
+std::string RegistryFilePath() { return UserConfigFolder() + "/registry"; }
 
 LONG RegCreateKey(HKEY key, LPCSTR subKey, HKEY* result) {
   if (!result) return ERROR_INVALID_PARAMETER;

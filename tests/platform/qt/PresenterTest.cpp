@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/qt/QtPlatform.h"
@@ -210,6 +212,26 @@ TEST_F(PresenterTest, MessageBoxAnswersTheButtonPressedWhileTheProgramsTimersRun
   KillTimer(nullptr, timer);
   EXPECT_GT(g_ticks, 0);
   EXPECT_EQ(GetFocus(), view->Text());
+}
+
+TEST_F(PresenterTest, FontDialogFillsTheLogicalFontAndPointSize) {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->accept();
+  });
+  LOGFONTA lf;
+  lf.lfHeight = 16;
+  std::strcpy(lf.lfFaceName, "Courier");
+  CHOOSEFONTA choice;
+  choice.hwndOwner = view->Frame();
+  choice.lpLogFont = &lf;
+  choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_FIXEDPITCHONLY;
+  ASSERT_TRUE(ChooseFont(&choice));
+  EXPECT_GT(choice.iPointSize, 0);
+  EXPECT_LT(lf.lfHeight, 0);
+  EXPECT_NE(lf.lfFaceName[0], '\0');
+  EXPECT_EQ(lf.lfPitchAndFamily & 0x03, FIXED_PITCH);
 }
 
 TEST_F(PresenterTest, ClosingThroughQtAsksTheProgram) {

@@ -4,6 +4,7 @@
 #include "editor/document/helpers/MessageBoxes.h"
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
+#include "platform/win/Gui.h"
 #include "tests/editor/document/helpers/HelpersFixture.h"
 
 using BeepsBoxesCursor = HelpersFixture;
@@ -48,24 +49,38 @@ TEST_F(BeepsBoxesCursor, MessageBoxesBelongToTheMainFrame) {
 }
 
 TEST_F(BeepsBoxesCursor, WaitCursorNestsAndNeverGoesBelowZero) {
-    win::NullBackend& backend = win::TheNullBackend();
+    using win::GetCapture;
+    auto shape = [] { return win::CursorShapeId(win::GetCursor()); };
+    win::WNDCLASSA frameClass;
+    frameClass.lpfnWndProc = &win::DefWindowProcA;
+    frameClass.lpszClassName = "WaitFrame";
+    win::RegisterClassA(&frameClass);
+    win::HWND frame = win::CreateWindowExA(0, "WaitFrame", "Vexa", win::WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                                           nullptr, nullptr, nullptr);
+    ASSERT_TRUE(win::IsWindow(frame));
+    win::SetCursor(win::LoadCursor(nullptr, win::IDC_IBEAM));
+
     BeginWaitCursor();  // no frame yet: nothing shown, nothing counted
     EXPECT_EQ(WaitCursorDepth(), 0);
-    EXPECT_FALSE(backend.WaitCursorShown());
+    EXPECT_EQ(GetCapture(), nullptr);
 
-    SetMainFrameWindow(FakeFrame());
+    SetMainFrameWindow(frame);
     BeginWaitCursor();
     BeginWaitCursor();
-    EXPECT_EQ(backend.WaitCursorWindow(), FakeFrame());
+    EXPECT_EQ(GetCapture(), frame);
+    EXPECT_EQ(shape(), 32514);  // IDC_WAIT
     EndWaitCursor();
-    EXPECT_TRUE(backend.WaitCursorShown());  // one level still open
+    EXPECT_EQ(GetCapture(), frame);  // one level still open
+    EXPECT_EQ(shape(), 32514);
     EndWaitCursor();
-    EXPECT_FALSE(backend.WaitCursorShown());
-    EndWaitCursor();  // unmatched
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(shape(), 32513);  // the frame's own cursor is back
+    EndWaitCursor();            // unmatched
     EXPECT_EQ(WaitCursorDepth(), 0);
     BeginWaitCursor();
-    EXPECT_TRUE(backend.WaitCursorShown());
+    EXPECT_EQ(shape(), 32514);
     EndWaitCursor();
-    EXPECT_FALSE(backend.WaitCursorShown());
+    EXPECT_EQ(shape(), 32513);
     SetMainFrameWindow(nullptr);
+    win::DestroyWindow(frame);
 }

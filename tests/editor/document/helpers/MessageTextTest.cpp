@@ -35,6 +35,7 @@ TEST_F(MessageTextTest, LoadsAndFormatsIntoItsBuffer) {
     EXPECT_STREQ(text.Load(2916), "The document is read only");
     EXPECT_STREQ(text.Format(4131, "QXPKEY01", "129"), "Unexpected Vexa error at File: QXPKEY01 Line: 129");
     EXPECT_STREQ(text.FormatText("%d of %d", 3, 7), "3 of 7");
+    EXPECT_STREQ(text.FormatText("%s at %u", DynString("QXPDYN01"), std::size_t(12)), "QXPDYN01 at 12");
     EXPECT_STREQ(text.Load(9999), "");
     // Each call reuses the one buffer: an earlier text is gone.
     const char* first = text.Load(2916);

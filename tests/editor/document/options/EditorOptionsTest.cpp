@@ -46,6 +46,10 @@ TEST_F(Options, WithoutAnIniFileEverythingIsDefaultAndTheFileIsWrittenAtTheEnd) 
         EXPECT_EQ(options.waveOutDevices, 1);
         EXPECT_EQ(std::string(options.BlankText()), std::string(1024, ' '));
         EXPECT_TRUE(options.defaultSearchPath.empty());
+        EXPECT_STREQ(options.CurrentFont().Description().lfFaceName, "Courier");
+        EXPECT_EQ(options.CurrentFont().Description().lfWeight, 400);
+        EXPECT_EQ(options.DefaultFont().Description().lfWeight, 0);
+        EXPECT_NE(options.CurrentFont().Handle(), nullptr);
         EXPECT_FALSE(std::filesystem::exists(ini));  // nothing is written before the end
     }
     EXPECT_EQ(EditorOptions::Instance(), nullptr);
@@ -141,6 +145,14 @@ TEST_F(Options, KeymapNameIsCutToItsFieldAndLastDirectoryRestores) {
     EXPECT_EQ(std::string(options.KeymapName()), std::string(50, 'k'));
 
     DirectoryGuard stay(temp_.Path().c_str());
+    // A last directory longer than the old 255-character field comes back whole.
+    std::string deep = temp_.File("prog/" + std::string(200, 'a') + "/" + std::string(100, 'b'));
+    std::filesystem::create_directories(deep);
+    options.Ini().WriteString("History", "LastDirectoryUsed", deep.c_str());
+    options.Read();
+    EXPECT_EQ(options.lastDirectory, deep);
+    EXPECT_EQ(options.RestoreLastDirectory(), 1);
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(deep));
     options.lastDirectory = temp_.File("prog");
     EXPECT_EQ(options.RestoreLastDirectory(), 1);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(temp_.File("prog")));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/win/backend/BackendCalls.h"
+#include "platform/win/input/KeyState.h"
 
 using namespace win;
 
@@ -34,6 +35,9 @@ TEST(NullBackend, AnswersScriptedThenDefaultButtons) {
   null.SetKeyDown(0x1B, true);
   EXPECT_EQ(GetAsyncKeyState(0x1B) & 0x8000, 0x8000);
   EXPECT_EQ(GetAsyncKeyState(0x41), 0);
+  detail::SetAsyncKeyDown(0x41, true);  // a key the window system reported
+  EXPECT_EQ(GetAsyncKeyState(0x41) & 0x8000, 0x8000);
+  detail::SetAsyncKeyDown(0x41, false);
   null.SetWaveOutDeviceCount(0);
   EXPECT_EQ(waveOutGetNumDevs(), 0u);
   null.Clear();

@@ -1,0 +1,16 @@
+// strip run as a user runs it, against the golden cases in cases/.
+#include <gtest/gtest.h>
+
+#include "tests/utilities/golden/GoldenRun.h"
+
+namespace {
+
+class StripGolden : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StripGolden, PrintsTheGoldenOutput) { golden::CheckCase("strip", VEXA_TEST_DATA, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, StripGolden,
+                         ::testing::ValuesIn(golden::CaseNames(std::filesystem::path(VEXA_TEST_DATA) / "cases")),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "utilities/grep/GrepMatcher.h"
+
+namespace {
+
+unsigned char Lower(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+bool IsAlpha(unsigned char c) { return Lower(c) >= 'a' && Lower(c) <= 'z'; }
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool InClass(const unsigned char* members, std::size_t size, unsigned char c) {
+  for (std::size_t i = 0; i < size;) {
+    if (members[i] == kOpRange) {
+      if (c >= members[i + 1] && c <= members[i + 2]) return true;
+      i += 3;
+    } else {
+      if (c == members[i]) return true;
+      ++i;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+GrepMatcher::GrepMatcher(const GrepPattern& pattern, std::FILE* trace)
+    : code_(pattern.Code().data()), trace_(trace) {
+  if (trace_) return;
+  anchored_ = code_[0] == kOpLineStart;
+  // A match can only start on a character its first item takes.
+  const unsigned char* first = code_[0] == kOpPlus ? code_ + 1 : code_;
+  if (IsOneCharItem(*first)) {
+    hasStartSet_ = true;
+    for (int c = 0; c < 256; ++c) startSet_[c] = TakesChar(first, static_cast<unsigned char>(c));
+  }
+  // A leading repetition of a one-character item that failed at a position
+  // fails at every later position of the same run (they try a subset).
+  leadingRun_ = (code_[0] == kOpStar || code_[0] == kOpPlus) && IsOneCharItem(code_[1]);
+  // Every match holds each literal of the top level, in order.
+  std::string run;
+  for (const unsigned char* item = code_;; item = SkipItem(item)) {
+    if (*item == kOpChar) {
+      run += static_cast<char>(item[1]);
+      continue;
+    }
+    if (run.size() > required_.size()) required_ = run;
+    run.clear();
+    if (*item == kOpEnd) break;
+  }
+  if (!required_.empty()) finder_.emplace(required_);
+}
+
+bool GrepMatcher::IsOneCharItem(unsigned char op) {
+  switch (op) {
+    case kOpChar: case kOpAny: case kOpClass: case kOpNotClass:
+    case kOpAlpha: case kOpDigit: case kOpAlnum: case kOpSpace:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool GrepMatcher::TakesChar(const unsigned char* item, unsigned char c) {
+  switch (*item) {
+    case kOpChar: return Lower(c) == item[1];
+    case kOpAny: return true;
+    case kOpClass: return InClass(item + 2, item[1] - 1u, Lower(c));
+    case kOpNotClass: return !InClass(item + 2, item[1] - 1u, Lower(c));
+    case kOpAlpha: return IsAlpha(c);
+    case kOpDigit: return IsDigit(c);
+    case kOpAlnum: return IsAlpha(c) || IsDigit(c);
+    case kOpSpace: return c >= 1 && c <= 32;
+    default: return false;
+  }
+}
+
+const unsigned char* GrepMatcher::SkipItem(const unsigned char* code) {
+  switch (*code) {
+    case kOpChar:
+      return code + 2;
+    case kOpClass:
+    case kOpNotClass:
+      return code + 1 + code[1];
+    case kOpStar:
+    case kOpPlus:
+    case kOpOptional:
+      return SkipItem(code + 1) + 1;
+    default:
+      return code + 1;
+  }
+}
+
+bool GrepMatcher::Matches(std::string_view line) {
+  line_ = line;
+  if (line.empty()) return false;
+  if (trace_) {
+    for (std::size_t pos = 0; pos < line.size() && !broken_; ++pos)
+      if (TryAt(pos)) return true;
+    return false;
+  }
+  if (finder_) {
+    finder_->Reset(line);
+    if (finder_->Next(0) == LiteralFinder::kNone) return false;
+  }
+  if (anchored_) return TryAt(0);
+  return MatchesAnywhere(line);
+}
+
+bool GrepMatcher::MatchesAnywhere(std::string_view line) {
+  const auto* text = reinterpret_cast<const unsigned char*>(line.data());
+  const std::size_t size = line.size();
+  std::size_t pos = 0;
+  while (pos < size) {
+    if (hasStartSet_)
+      while (pos < size && !startSet_[text[pos]]) ++pos;
+    if (pos >= size) break;
+    if (TryAt(pos)) return true;
+    if (broken_) return false;
+    if (leadingRun_) {
+      while (pos < size && TakesChar(code_ + 1, text[pos])) ++pos;
+    }
+    ++pos;
+  }
+  return false;
+}
+
+std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
+  const std::size_t size = line_.size();
+  if (trace_)
+    std::fprintf(trace_, "pmatch(\"%.*s\")\n", static_cast<int>(size - pos), line_.data() + pos);
+  for (;;) {
+    const unsigned char op = *code;
+    if (op == kOpEnd) return static_cast<std::ptrdiff_t>(pos);
+    const unsigned char c = pos < size ? static_cast<unsigned char>(line_[pos]) : 0;
+    if (trace_) std::fprintf(trace_, "byte[%zu] = 0%o, '%c', op = 0%o\n", pos, c, c, op);
+    if (IsOneCharItem(op)) {
+      if (pos >= size || !TakesChar(code, c)) return kNoMatch;
+      code = SkipItem(code);
+      ++pos;
+      continue;
+    }
+    const unsigned char* item = code + 1;
+    switch (op) {
+      case kOpLineStart:
+        if (pos != 0) return kNoMatch;
+        ++code;
+        break;
+      case kOpLineEnd:
+        if (pos != size) return kNoMatch;
+        ++code;
+        break;
+      case kOpOptional: {
+        const std::ptrdiff_t end = Match(pos, item);
+        if (broken_) return kNoMatch;
+        if (end != kNoMatch) pos = static_cast<std::size_t>(end);
+        code = SkipItem(code);
+        break;
+      }
+      case kOpPlus:
+      case kOpStar: {
+        if (op == kOpPlus) {
+          const std::ptrdiff_t end = Match(pos, item);
+          if (end == kNoMatch) return kNoMatch;
+          pos = static_cast<std::size_t>(end);
+        }
+        const std::size_t start = pos;
+        // Repeat only while the item advances: an item that matches the
+        // empty string would otherwise repeat for ever.
+        for (;;) {
+          const std::ptrdiff_t end = Match(pos, item);
+          if (broken_) return kNoMatch;
+          if (end == kNoMatch || static_cast<std::size_t>(end) <= pos) break;
+          pos = static_cast<std::size_t>(end);
+        }
+        const unsigned char* rest = SkipItem(code);
+        for (std::size_t back = pos + 1; back-- > start;) {
+          const std::ptrdiff_t end = Match(back, rest);
+          if (broken_) return kNoMatch;
+          if (end != kNoMatch) return end;
+        }
+        return kNoMatch;
+      }
+      default:
+        broken_ = true;
+        badOpcode_ = op;
+        return kNoMatch;
+    }
+  }
+}

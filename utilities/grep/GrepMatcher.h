@@ -1,0 +1,60 @@
+// Runs a compiled grep pattern over lines of text.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "utilities/grep/GrepPattern.h"
+#include "utilities/grep/LiteralFinder.h"
+
+// Tries the pattern at every position of a line. A line is its text without
+// the line end, so `$` matches at the end of the text and `.` never matches
+// a new-line; an empty line is never tried.
+class GrepMatcher {
+ public:
+  // With a trace stream, every call and step is written to it (debug level 2)
+  // and no position is skipped.
+  explicit GrepMatcher(const GrepPattern& pattern, std::FILE* trace = nullptr);
+
+  bool Matches(std::string_view line);
+
+  // Lower-cased text that every match holds in some case (the longest run of
+  // literals at the top level of the pattern); empty when there is none or
+  // while tracing. A caller may skip lines without it.
+  const std::string& RequiredLiteral() const { return required_; }
+
+  // True once an unknown opcode was met; the caller reports and stops.
+  bool Broken() const { return broken_; }
+  int BadOpcode() const { return badOpcode_; }
+
+ private:
+  static constexpr std::ptrdiff_t kNoMatch = -1;
+
+  // The end of a match of `code` at `pos`, or kNoMatch.
+  std::ptrdiff_t Match(std::size_t pos, const unsigned char* code);
+  bool TryAt(std::size_t pos) { return Match(pos, code_) != kNoMatch; }
+  bool MatchesAnywhere(std::string_view line);
+  // Past one item's code (a closure's item with its end byte included).
+  static const unsigned char* SkipItem(const unsigned char* code);
+  // Whether a one-character item takes `c` (which lies inside the text).
+  static bool TakesChar(const unsigned char* item, unsigned char c);
+  static bool IsOneCharItem(unsigned char op);
+
+  const unsigned char* code_;
+  std::FILE* trace_;
+  std::string_view line_;
+  bool broken_ = false;
+  int badOpcode_ = 0;
+
+  // What the pattern's shape allows skipping (see the constructor).
+  bool anchored_ = false;
+  bool leadingRun_ = false;
+  bool hasStartSet_ = false;
+  std::array<bool, 256> startSet_{};
+  std::string required_;
+  std::optional<LiteralFinder> finder_;
+};
