@@ -234,6 +234,32 @@ TEST_F(PresenterTest, FontDialogFillsTheLogicalFontAndPointSize) {
   EXPECT_EQ(lf.lfPitchAndFamily & 0x03, FIXED_PITCH);
 }
 
+TEST_F(PresenterTest, CourierComesOutFixedPitchAndHelvProportional) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  struct Case {
+    const char* face;
+    bool fixed;
+  } cases[] = {{"Courier", true}, {"Helv", false}};
+  for (const Case& c : cases) {
+    LOGFONTA lf;
+    lf.lfHeight = -16;
+    std::strcpy(lf.lfFaceName, c.face);
+    HFONT font = CreateFontIndirectA(&lf);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA tm;
+    ASSERT_TRUE(GetTextMetricsA(dc, &tm));
+    SIZE narrow, wide;
+    GetTextExtentPoint32A(dc, "iiii", 4, &narrow);
+    GetTextExtentPoint32A(dc, "WWWW", 4, &wide);
+    EXPECT_EQ(narrow.cx == wide.cx, c.fixed) << c.face;
+    EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, c.fixed) << c.face;  // set: variable pitch
+    EXPECT_GE(tm.tmHeight, 16) << c.face;
+    SelectObject(dc, old);
+    DeleteObject(font);
+  }
+  DeleteDC(dc);
+}
+
 TEST_F(PresenterTest, ClosingThroughQtAsksTheProgram) {
   frame->close();
   RunLoop(1);

@@ -70,6 +70,12 @@ TEST_F(GdiTest, TextOpaqueFillsCellsTransparentLeavesBackground) {
   EXPECT_EQ(GetPixel(mem, cw + 2, tm.tmAscent - 1), kBlue);  // the blank
   EXPECT_EQ(GetPixel(mem, 3 * cw, 0), kBlack);              // past the text
 
+  // A control byte shows as a visible stand-in, unlike a blank.
+  TextOutA(mem, 0, 0, "\x01 ", 2);
+  int middle = tm.tmAscent / 2 + 1;
+  EXPECT_EQ(GetPixel(mem, cw / 2, middle), kRed);
+  EXPECT_EQ(GetPixel(mem, cw + cw / 2, middle), kBlue);
+
   SetBkMode(mem, TRANSPARENT);
   TextOutA(mem, 0, 16, "a", 1);
   EXPECT_EQ(GetPixel(mem, 0, 16), kBlack);
