@@ -214,6 +214,11 @@ void WindowWidget::keyReleaseEvent(QKeyEvent* event) { Key(event, false); }
 void WindowWidget::Mouse(QMouseEvent* event, win::UINT message, bool doubleClick) {
   QPoint global = event->globalPosition().toPoint();
   presenter_.MouseSeen(global, this);
+  // Modifiers pressed while another program had the keyboard still count for the click.
+  Qt::KeyboardModifiers mods = event->modifiers();
+  win::detail::SetAsyncKeyDown(win::VK_SHIFT, mods & Qt::ShiftModifier);
+  win::detail::SetAsyncKeyDown(win::VK_CONTROL, mods & Qt::ControlModifier);
+  win::detail::SetAsyncKeyDown(win::VK_MENU, mods & Qt::AltModifier);
   win::input::PostMouse(message, hwnd_, win::POINT{global.x(), global.y()}, doubleClick);
   event->accept();
 }

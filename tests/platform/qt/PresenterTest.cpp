@@ -277,11 +277,13 @@ TEST_F(PresenterTest, MouseClicksArriveInClientCoordinatesAndDoubleClicksForTheC
   SetWindowLongA(view->Text(), GWL_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK) sink->push_back(m);
     if (m == WM_LBUTTONDOWN) sink->push_back(static_cast<UINT>(l));
+    if (m == WM_LBUTTONDOWN) sink->push_back(static_cast<UINT>(w));
     return CallWindowProcA(previous, h, m, w, l);
   }));
   QPoint at(21, 11);
   QPointF global = text->mapToGlobal(QPointF(at));
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::ControlModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, {});
   QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
   QApplication::sendEvent(text, &press);
@@ -289,10 +291,11 @@ TEST_F(PresenterTest, MouseClicksArriveInClientCoordinatesAndDoubleClicksForTheC
   QApplication::sendEvent(text, &dbl);
   QApplication::sendEvent(text, &release);
   RunLoop();
-  ASSERT_EQ(seen.size(), 3u);
+  ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0], WM_LBUTTONDOWN);
   EXPECT_EQ(seen[1], static_cast<UINT>(MAKELPARAM(20, 10)));  // inside the border
-  EXPECT_EQ(seen[2], WM_LBUTTONDBLCLK);
+  EXPECT_EQ(seen[2], static_cast<UINT>(MK_LBUTTON | MK_CONTROL));  // Ctrl held from before
+  EXPECT_EQ(seen[3], WM_LBUTTONDBLCLK);
 }
 
 }  // namespace
