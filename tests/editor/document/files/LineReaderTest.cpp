@@ -116,6 +116,9 @@ TEST(LineReaderTest, OpenFailureAndNoBuffer) {
     EXPECT_EQ(missing.ErrorText(), "Error opening file!");
     char buffer[8];
     EXPECT_EQ(missing.ReadLine(buffer, 8, '\n'), -1);
+    LineReader folder(temp.Path());  // must not load as an empty text
+    EXPECT_EQ(folder.Open("rb"), 0);
+    EXPECT_EQ(folder.ErrorText(), "Error opening file!");
     LineReader present(temp.Write("f", "abc\n"));
     ASSERT_EQ(present.Open("rb"), 1);
     EXPECT_EQ(present.ReadLine(nullptr, 8, '\n'), -1);
