@@ -2,6 +2,8 @@
 
 #include "tests/editor/document/files/TempFolder.h"
 
+#include <unistd.h>
+
 #include <vector>
 
 namespace {
@@ -107,6 +109,29 @@ TEST(LineReaderTest, TerminatorSplitAfterAFullBlock) {
     const std::string longer(LineReader::kBlockSize + 10, 'r');
     EXPECT_EQ(ReadAll(longer + "\n", '\n', 0, 20000).lines,
               (Lines{longer.substr(0, LineReader::kBlockSize), longer.substr(LineReader::kBlockSize)}));
+}
+
+// A pipe (a file named as /dev/fd/N) cannot seek: lines across the blocks must
+// still come out whole.
+TEST(LineReaderTest, ReadsAPipeLikeAFile) {
+    std::string bytes;
+    Lines expected;
+    for (int i = 0; bytes.size() < 3 * LineReader::kBlockSize; ++i) {
+        expected.push_back(std::string(1 + i * 37 % 300, static_cast<char>('a' + i % 26)));
+        bytes += expected.back() + "\r\n";
+    }
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    close(ends[1]);
+    LineReader reader("/dev/fd/" + std::to_string(ends[0]));
+    ASSERT_EQ(reader.Open("rb"), 1);
+    Lines lines;
+    char buffer[1024];
+    for (int n; (n = reader.ReadLine(buffer, sizeof buffer, '\r', '\n')) >= 0;)
+        lines.emplace_back(buffer, n);
+    EXPECT_EQ(lines, expected);
+    close(ends[0]);
 }
 
 TEST(LineReaderTest, OpenFailureAndNoBuffer) {
