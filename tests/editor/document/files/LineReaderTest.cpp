@@ -159,6 +159,11 @@ TEST(LineReaderTest, WritesThroughItsStream) {
         EXPECT_EQ(writer.Close(), 1);
     }
     EXPECT_EQ(temp.Read("out"), "one\r\ntwo\r\n");
+    // A full disk is no success, even when the text waited in the buffer.
+    LineReader full("/dev/full");
+    ASSERT_EQ(full.OpenForWrite(), 1);
+    std::fputs("lost", full.Stream());
+    EXPECT_EQ(full.Close(), 0);
 }
 
 }  // namespace
