@@ -45,6 +45,8 @@ function(vexa_sources out)
   cmake_parse_arguments(V "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  # Test inputs may be C sources themselves; folders of data are never compiled.
+  list(FILTER srcs EXCLUDE REGEX "/(fixtures|data|cases)/")
   foreach(name IN LISTS V_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "/${name}$")
   endforeach()

@@ -1,0 +1,105 @@
+// Console services: keys and lines from standard input, the shell, access
+// tests, the one drive, and the clock.
+#include <gtest/gtest.h>
+
+#include "platform/dos/Clock.h"
+#include "platform/dos/Console.h"
+#include "platform/dos/Drive.h"
+#include "platform/dos/Spawn.h"
+#include "tests/platform/dos/TempFolder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+// Puts a pipe holding `bytes` in place of standard input for its lifetime.
+class PipedInput {
+ public:
+  explicit PipedInput(const std::string& bytes) {
+    int ends[2];
+    if (::pipe(ends) != 0) return;
+    saved_ = ::dup(0);
+    if (::write(ends[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return;
+    ::close(ends[1]);
+    ::dup2(ends[0], 0);
+    ::close(ends[0]);
+  }
+  ~PipedInput() {
+    if (saved_ >= 0) {
+      ::dup2(saved_, 0);
+      ::close(saved_);
+    }
+  }
+  PipedInput(const PipedInput&) = delete;
+  PipedInput& operator=(const PipedInput&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+TEST(Console, KeysAndLinesShareOnePipedInput) {
+  PipedInput input("ab\r\nline two\nxy");
+  EXPECT_EQ(dos::GetKey(), 'a');
+  std::string line;
+  ASSERT_TRUE(dos::ReadInputLine(line));
+  EXPECT_EQ(line, "b");  // the CR of CR LF is dropped
+  ASSERT_TRUE(dos::ReadInputLine(line));
+  EXPECT_EQ(line, "line two");
+  ASSERT_TRUE(dos::ReadInputLine(line));
+  EXPECT_EQ(line, "xy");  // a last line without its end
+  EXPECT_FALSE(dos::ReadInputLine(line));
+  EXPECT_EQ(dos::GetKey(), -1);
+}
+
+TEST(Spawn, AnswersTheShellStatus) {
+  TempFolder folder;
+  std::string file = folder.Slash() + "made";
+  EXPECT_EQ(dos::Spawn("echo made > '" + file + "'"), 0);
+  EXPECT_EQ(access(file.c_str(), F_OK), 0);
+  EXPECT_EQ(dos::Spawn("exit 7"), 7);
+  EXPECT_EQ(dos::Spawn("kill -TERM $$"), 128 + 15);
+  EXPECT_EQ(dos::Spawn("no-such-command-here 2>/dev/null"), 127);
+}
+
+TEST(Drive, OneDriveAndAccessModes) {
+  EXPECT_EQ(dos::CurrentDrive(), 0);
+  EXPECT_EQ(dos::SelectDrive(3), 1);
+  EXPECT_EQ(dos::CurrentDrive(), 0);
+
+  TempFolder folder;
+  std::string file = folder.Write("plain.txt", "x");
+  ::chmod(file.c_str(), 0644);
+  EXPECT_EQ(dos::Access(file, 0), 0);
+  EXPECT_EQ(dos::Access(file, 6), 0);
+  EXPECT_EQ(dos::Access(file, 1), -1);  // not executable
+  EXPECT_EQ(dos::Access(folder.Slash() + "missing", 0), -1);
+}
+
+TEST(Drive, ChangesTheCurrentFolder) {
+  TempFolder folder;
+  char* before = ::getcwd(nullptr, 0);
+  ASSERT_TRUE(dos::ChangeDirectory(folder.Path().string()));
+  char* now = ::getcwd(nullptr, 0);
+  EXPECT_EQ(std::string(now), folder.Path().string());
+  EXPECT_FALSE(dos::ChangeDirectory(folder.Slash() + "missing"));
+  ASSERT_TRUE(dos::ChangeDirectory(before));
+  ::free(now);
+  ::free(before);
+}
+
+TEST(Clock, FieldsAreInRange) {
+  dos::DosDate date = dos::Today();
+  EXPECT_GE(date.year, 2000);
+  EXPECT_TRUE(date.month >= 1 && date.month <= 12);
+  EXPECT_TRUE(date.day >= 1 && date.day <= 31);
+  dos::DosTime time = dos::TimeOfDay();
+  EXPECT_TRUE(time.hour >= 0 && time.hour < 24);
+  EXPECT_TRUE(time.minute >= 0 && time.minute < 60);
+  EXPECT_TRUE(time.second >= 0 && time.second <= 60);
+  EXPECT_TRUE(time.hundredths >= 0 && time.hundredths < 100);
+}
+
+}  // namespace
