@@ -1,6 +1,7 @@
 #include "editor/document/search/SearchEngine.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "editor/document/helpers/IniFile.h"
 #include "editor/document/helpers/TextHelpers.h"
@@ -238,6 +239,7 @@ int SearchEngine::Find(int refresh, bool stepOver) {
   if (!(forward ? SearchDown(line, offset) : SearchUp(line, offset))) return 0;
 
   matchPending_ = 1;
+  matchText_.assign(document.LineAt(static_cast<int>(matchLine_)).Text() + matchOffset_, matchLength_);
   const int width = static_cast<int>(matchEndColumn_ - matchStartColumn_);
   if (frame_ != nullptr) frame_->ScrollTextIntoView(static_cast<int>(matchStartColumn_), static_cast<int>(matchLine_), width);
   document.ClearMark();
@@ -252,7 +254,8 @@ int SearchEngine::Find(int refresh, bool stepOver) {
   return 1;
 }
 
-// The pending match still stands under the cursor, where it was found.
+// The pending match still stands under the cursor with the text it matched;
+// not so in another document attached since, or after an edit there.
 bool SearchEngine::PendingMatchAtCursor() const {
   if (!matchPending_) return false;
   const TextDocument& document = *document_;
@@ -261,7 +264,8 @@ bool SearchEngine::PendingMatchAtCursor() const {
     return false;
   const TextLine& line = document.CurrentLine();
   return line.CursorOffset() == static_cast<int>(matchOffset_) &&
-         matchOffset_ + matchLength_ <= static_cast<std::uint32_t>(line.Length());
+         matchOffset_ + matchLength_ <= static_cast<std::uint32_t>(line.Length()) &&
+         std::string_view(line.Text() + matchOffset_, matchLength_) == matchText_;
 }
 
 // Deletes exactly the matched bytes (none for an empty match) and inserts the

@@ -96,6 +96,7 @@ class SearchEngine {
   std::uint32_t matchOffset_ = 0;
   std::uint32_t matchEndColumn_ = 0;
   std::uint32_t matchStartColumn_ = 0;
+  std::string matchText_;  // the bytes of the last match, to tell it still stands
   Saved saved_;
   std::string find_;  // after escape conversion
   std::string findTyped_;

@@ -38,20 +38,23 @@ static bool WriteAll(int fd, std::string_view data) {
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
-  std::string pattern = path + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
   struct stat old;
   mode_t mode;
   if (stat(path.c_str(), &old) == 0) {
+    // The rename would go round the file's own permissions: a file that may not be written
+    // (or has no write bit at all, Windows' read-only attribute) stays as it is.
+    if ((old.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0) return false;
     mode = old.st_mode & 07777;
   } else {
     mode_t mask = umask(0);
     umask(mask);
     mode = 0666 & ~mask;
   }
+  std::string pattern = path + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return false;
   bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, contents) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   if (ok) ok = rename(name.data(), path.c_str()) == 0;

@@ -10,7 +10,8 @@ namespace win {
 bool ReadWholeFile(const std::string& path, std::string& contents);
 
 // Writes a temporary file beside the target and renames it over the target, so readers see
-// the old file or the new one, never a mixture. Keeps the permissions of an existing file.
+// the old file or the new one, never a mixture. Keeps the permissions of an existing file;
+// one that may not be written is left alone (false).
 bool ReplaceFileAtomically(const std::string& path, std::string_view contents);
 
 // An exclusive advisory lock held for the object's lifetime on a lock file of its own

@@ -172,7 +172,7 @@ int wnsprintf(LPSTR buffer, int size, LPCSTR format, ...) {
 }
 
 int wvsprintf(LPSTR buffer, LPCSTR format, va_list args) {
-  return wvnsprintf(buffer, kWsprintfLimit + 1, format, args);
+  return wvnsprintf(buffer, kWsprintfLimit, format, args);
 }
 
 int wsprintf(LPSTR buffer, LPCSTR format, ...) {

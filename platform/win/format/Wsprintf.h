@@ -11,7 +11,7 @@
 
 namespace win {
 
-// wsprintf writes at most this many characters before the NUL, as on Windows.
+// wsprintf writes at most this many bytes, the NUL included: Windows' largest buffer for it.
 inline constexpr int kWsprintfLimit = 1024;
 
 // The classic calls: a 32-bit number per %d/%u/%x/%c (also with l or h), a char* per %s.

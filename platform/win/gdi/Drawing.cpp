@@ -199,6 +199,13 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   if (usesSource && (!s || !s->Target())) return FALSE;
   Canvas* to = d->Target();
   Canvas* from = s ? s->Target() : nullptr;
+  // Source and destination on one canvas may overlap: read from a copy.
+  MemoryCanvas copy;
+  if (from && from == to) {
+    copy = MemoryCanvas(from->Width(), from->Height(), from->Monochrome());
+    for (int y = 0; y < from->Height(); ++y) std::copy(from->Row(y), from->Row(y) + from->Width(), copy.Row(y));
+    from = &copy;
+  }
   POINT origin = d->ToDevice(x, y);
   int w = d->ScaleX(width), h = d->ScaleY(height);
   POINT sOrigin = s ? s->ToDevice(srcX, srcY) : POINT{};

@@ -51,7 +51,8 @@ void PostKey(const KeyEvent& key) {
   if (!target) return;
   bool alt = detail::AsyncKeyDown(VK_MENU);
   bool ctrl = detail::AsyncKeyDown(VK_CONTROL);
-  bool sys = (alt && !ctrl) || vk == VK_F10;
+  // Alt's own release is a system key too, as the menu bar needs it.
+  bool sys = ((alt || vk == VK_MENU) && !ctrl) || vk == VK_F10;
   MSG msg;
   msg.hwnd = target;
   msg.message = key.down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
@@ -94,7 +95,7 @@ void PostMouse(UINT message, HWND under, POINT screen, bool doubleClick) {
   msg.wParam = keys;
   msg.lParam = MAKELPARAM(Signed16(client.x), Signed16(client.y));
   msg.pt = screen;
-  detail::PostInput(msg);
+  detail::PostMouseInput(msg);
 }
 
 bool RequestClose(HWND hwnd) {

@@ -146,6 +146,15 @@ void PostInput(MSG msg) {
   TheQueue().posted.push_back(msg);
 }
 
+void PostMouseInput(MSG msg) {
+  auto& posted = TheQueue().posted;
+  if (msg.message == WM_MOUSEMOVE && !posted.empty() && posted.back().message == WM_MOUSEMOVE &&
+      posted.back().hwnd == msg.hwnd && posted.back().wParam == msg.wParam) {
+    posted.pop_back();
+  }
+  PostInput(msg);
+}
+
 void PostInFront(const MSG& msg) { TheQueue().posted.push_front(msg); }
 
 void ResetQueue() {

@@ -42,6 +42,8 @@ inline constexpr auto& CallWindowProc = CallWindowProcA;
 namespace detail {
 // Input from the window system enters the queue here, stamped with time and cursor position.
 void PostInput(MSG msg);
+// Like PostInput; a move replaces a move still waiting at the end for the same window.
+void PostMouseInput(MSG msg);
 // Queued ahead of everything else (the characters TranslateMessage makes).
 void PostInFront(const MSG& msg);
 // Drops everything queued and every timer, for tests that start from a clean state.

@@ -1,5 +1,7 @@
 #include "platform/win/profile/Profile.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -34,8 +36,9 @@ DWORD CopyList(const std::vector<std::string>& names, LPSTR buffer, DWORD size) 
   DWORD at = 0;
   for (const std::string& name : names) {
     if (at + name.size() + 2 > size) {
-      // Cut: what fits of this name, then the two NULs.
-      DWORD room = size - 2 - at;
+      // Cut: what fits of this name, then the two NULs. The names before may already
+      // have filled the buffer up to its last byte.
+      DWORD room = at < size - 2 ? size - 2 - at : 0;
       std::memcpy(buffer + at, name.data(), room);
       buffer[size - 2] = '\0';
       buffer[size - 1] = '\0';
@@ -97,7 +100,10 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR f
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
   if (!section || !fileName) return FALSE;
-  IniDocument ini = Load(fileName);
+  std::string text;
+  // A file that is there but cannot be read would be replaced by this one key.
+  if (!ReadWholeFile(fileName, text) && access(fileName, F_OK) == 0) return FALSE;
+  IniDocument ini(text);
   bool changed;
   if (!key)
     changed = ini.EraseSection(section);

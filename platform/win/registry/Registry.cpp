@@ -1,5 +1,7 @@
 #include "platform/win/registry/Registry.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <map>
 
@@ -54,7 +56,8 @@ LONG UpdateStore(Change change) {
   FileLock lock(file + ".lock");
   if (!lock.Held()) return ERROR_ACCESS_DENIED;
   std::string text;
-  ReadWholeFile(file, text);
+  // A tree that is there but cannot be read would be replaced by this one change.
+  if (!ReadWholeFile(file, text) && access(file.c_str(), F_OK) == 0) return ERROR_ACCESS_DENIED;
   RegistryStore store = RegistryStore::Parse(text);
   change(store);
   return ReplaceFileAtomically(file, store.Text()) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 namespace win {
@@ -207,11 +207,21 @@ class Parser {
     return true;
   }
 
+  // Decimal, or hexadecimal after 0x; a leading 0 does not make it octal.
   static bool ParseNumber(const std::string& text, long& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 0);
-    return *end == '\0';
+    std::string_view digits = text;
+    bool negative = !digits.empty() && digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    int base = 10;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+      base = 16;
+      digits.remove_prefix(2);
+    }
+    if (digits.empty() || digits.front() == '-' || digits.front() == '+') return false;
+    auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (fault != std::errc() || end != digits.data() + digits.size()) return false;
+    if (negative) value = -value;
+    return true;
   }
 
   bool Int(size_t i, int& value) {

@@ -102,7 +102,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     if (detail::WindowObject* p = detail::Find(w->parent)) {
       auto& s = p->children;
       s.erase(std::remove(s.begin(), s.end(), hwnd), s.end());
+      auto after = std::find(s.begin(), s.end(), insertAfter);
       if (insertAfter == HWND_BOTTOM) s.push_back(hwnd);
+      else if (after != s.end()) s.insert(after + 1, hwnd);
       else s.insert(s.begin(), hwnd);
     }
   }

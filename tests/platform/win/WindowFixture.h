@@ -38,8 +38,9 @@ class WindowFixture : public testing::Test {
       win::WNDCLASSA wc;
       wc.lpfnWndProc = &Proc;
       wc.lpszClassName = name;
-      wc.hCursor = win::LoadCursorA(nullptr, win::IDC_ARROW);
-      wc.style = std::string_view(name) == "DoubleClicker" ? win::CS_DBLCLKS : 0;
+      bool dbl = std::string_view(name) == "DoubleClicker";
+      wc.hCursor = win::LoadCursorA(nullptr, dbl ? win::IDC_IBEAM : win::IDC_ARROW);
+      wc.style = dbl ? win::CS_DBLCLKS : 0;
       wc.cbWndExtra = 8;
       win::RegisterClassA(&wc);
     }

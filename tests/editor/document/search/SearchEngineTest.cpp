@@ -245,6 +245,28 @@ TEST_F(SearchEngineTest, PendingMatchIsReplacedOnlyWhereTheCursorStands) {
   EXPECT_EQ(Texts().front(), "foo bar X");
 }
 
+// A match found in one document and still pending when another is attached
+// (or after its text changed) must not delete what stands at that place now.
+TEST_F(SearchEngineTest, PendingMatchIsReplacedOnlyWhereItsTextStillStands) {
+  Setup({"foo bar"}, "foo");
+  engine.SetReplaceText("X");
+  ASSERT_EQ(engine.FindNext(0), 1);
+  TextDocument other{&clipboard};
+  Fill(other, {"keep bar"});
+  FakePane otherPane{&other};
+  FakeWindow otherWindow;
+  otherWindow.pane = &otherPane;
+  ASSERT_EQ(engine.Attach(&otherWindow), 1);
+  EXPECT_EQ(engine.ReplaceFound(0), 0);
+  EXPECT_EQ(Texts(other), std::vector<std::string>{"keep bar"});
+
+  ASSERT_EQ(engine.Attach(&window), 1);
+  Command([&] { Cur().OverwriteChar('g', 1); });
+  Cursor(0, 0);
+  EXPECT_EQ(engine.ReplaceFound(0), 0);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"goo bar"});
+}
+
 TEST_F(SearchEngineTest, AttachAndDeadPanes) {
   FakeWindow other;
   other.kind = 670;

@@ -28,9 +28,12 @@ TEST(Wsprintf, FormatsByTheWindowsRules) {
 
 TEST(Wsprintf, ClassicCallsCutTheirOutput) {
   char buffer[2000];
+  buffer[kWsprintfLimit] = '#';
   std::string longText(1500, 'x');
-  EXPECT_EQ(wsprintf(buffer, "%s|%d", longText.c_str(), 5), kWsprintfLimit);
-  EXPECT_EQ(std::string(buffer), std::string(1024, 'x'));
+  // Callers size the buffer by the Windows maximum, 1024 bytes with the NUL.
+  EXPECT_EQ(wsprintf(buffer, "%s|%d", longText.c_str(), 5), kWsprintfLimit - 1);
+  EXPECT_EQ(std::string(buffer), std::string(1023, 'x'));
+  EXPECT_EQ(buffer[kWsprintfLimit], '#');
   EXPECT_EQ(wsprintf(buffer, "%s=%d", "n", -7), 4);
   EXPECT_STREQ(buffer, "n=-7");
   char small[6];

@@ -70,6 +70,12 @@ TEST_F(GdiTest, TextOpaqueFillsCellsTransparentLeavesBackground) {
   EXPECT_EQ(GetPixel(mem, cw + 2, tm.tmAscent - 1), kBlue);  // the blank
   EXPECT_EQ(GetPixel(mem, 3 * cw, 0), kBlack);              // past the text
 
+  // A control byte shows as a visible stand-in, unlike a blank.
+  TextOutA(mem, 0, 0, "\x01 ", 2);
+  int middle = tm.tmAscent / 2 + 1;
+  EXPECT_EQ(GetPixel(mem, cw / 2, middle), kRed);
+  EXPECT_EQ(GetPixel(mem, cw + cw / 2, middle), kBlue);
+
   SetBkMode(mem, TRANSPARENT);
   TextOutA(mem, 0, 16, "a", 1);
   EXPECT_EQ(GetPixel(mem, 0, 16), kBlack);
@@ -187,6 +193,13 @@ TEST_F(GdiTest, BlockTransfersWithRasterOperationsAndMonochromeConversion) {
   EXPECT_EQ(GetPixel(mem, 0, 0), kRed);    // source black: pattern shows
   EXPECT_EQ(GetPixel(mem, 1, 0), kBlack);  // source white: destination kept
   SelectObject(mem, GetStockObject(WHITE_BRUSH));
+
+  // Overlapping copy on one bitmap: the source is read as it was.
+  SetPixel(src, 0, 0, kGreen);
+  SetPixel(src, 1, 0, kBlue);
+  BitBlt(src, 1, 0, 3, 1, src, 0, 0, SRCCOPY);
+  EXPECT_EQ(GetPixel(src, 1, 0), kGreen);
+  EXPECT_EQ(GetPixel(src, 2, 0), kBlue);
 
   BITMAP bm;
   ASSERT_EQ(GetObjectA(mask, sizeof bm, &bm), static_cast<int>(sizeof bm));

@@ -49,7 +49,7 @@ TEST_F(KeyInputTest, KeyDataShowsRepeatPreviousStateTransitionAndAlt) {
   std::vector<std::pair<UINT, DWORD>> expected{
       {WM_KEYDOWN, 0x00000001},    {WM_KEYDOWN, 0x40000001},    {WM_KEYUP, 0xC0000001},
       {WM_SYSKEYDOWN, 0x20000001}, {WM_SYSKEYDOWN, 0x20000001}, {WM_SYSKEYUP, 0xE0000001},
-      {WM_KEYUP, 0xC0000001},
+      {WM_SYSKEYUP, 0xC0000001},
   };
   EXPECT_EQ(seen, expected);
   ASSERT_EQ(Of(window, WM_SYSCHAR).size(), 1u);
@@ -144,10 +144,17 @@ TEST_F(MouseInputTest, ButtonsCarryFlagsAndSigned16BitClientCoordinates) {
   log.clear();
   POINT origin{0, 0};
   ClientToScreen(child, &origin);
+  bool buttonDownDuringMove = false;
+  handler = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT&) {
+    if (m == WM_MOUSEMOVE) buttonDownDuringMove = GetKeyState(VK_LBUTTON) < 0;
+    return false;
+  };
   Key(VK_CONTROL, true);
   input::PostMouse(WM_LBUTTONDOWN, child, POINT{origin.x + 5, origin.y + 6});
   SetCapture(child);
-  input::PostMouse(WM_MOUSEMOVE, window, POINT{origin.x - 20, origin.y - 30});  // outside, captured
+  input::PostMouse(WM_MOUSEMOVE, window, POINT{origin.x - 10, origin.y - 10});
+  input::PostMouse(WM_MOUSEMOVE, window, POINT{origin.x - 20, origin.y - 30});  // outside, captured; the
+                                                                                // waiting move is replaced
   input::PostMouse(WM_LBUTTONUP, window, POINT{origin.x - 20, origin.y + 200});
   Key(VK_CONTROL, false);
   Pump();
@@ -162,6 +169,8 @@ TEST_F(MouseInputTest, ButtonsCarryFlagsAndSigned16BitClientCoordinates) {
   EXPECT_EQ(GET_Y_LPARAM(move[0].lParam), -30);
   EXPECT_EQ(up[0].wParam, MK_CONTROL);
   EXPECT_EQ(GET_Y_LPARAM(up[0].lParam), 200);
+  EXPECT_TRUE(buttonDownDuringMove);
+  EXPECT_FALSE(GetKeyState(VK_LBUTTON) < 0);
   ReleaseCapture();
   EXPECT_EQ(GetCapture(), nullptr);
 }
@@ -184,10 +193,21 @@ TEST_F(MouseInputTest, DoubleClickOnlyForDoubleClickClassesAndNeverAlsoAsAPress)
   EXPECT_EQ(Of(plain, WM_LBUTTONDBLCLK).size(), 0u);
   EXPECT_EQ(Of(dbl, WM_LBUTTONDOWN).size(), 1u);
   EXPECT_EQ(Of(dbl, WM_LBUTTONDBLCLK).size(), 1u);
+
+  // The class gains the style after the window exists, as a pane's does.
+  auto style = GetClassLongA(plain, GCL_STYLE);
+  SetClassLongA(plain, GCL_STYLE, static_cast<LONG_PTR>(style | CS_DBLCLKS));
+  log.clear();
+  POINT p{1, 1};
+  ClientToScreen(plain, &p);
+  input::PostMouse(WM_LBUTTONDOWN, plain, p, true);
+  Pump();
+  SetClassLongA(plain, GCL_STYLE, static_cast<LONG_PTR>(style));
+  EXPECT_EQ(Of(plain, WM_LBUTTONDBLCLK).size(), 1u);
 }
 
-TEST_F(MouseInputTest, DisabledWindowGetsNoMouseAndClassCursorIsSet) {
-  HWND child = Child(window, 1, WS_VISIBLE, "Recorder", RECT{0, 0, 50, 50});
+TEST_F(MouseInputTest, DisabledWindowGetsNoMouseAndTheChildsClassCursorIsSet) {
+  HWND child = Child(window, 1, WS_VISIBLE, "DoubleClicker", RECT{0, 0, 50, 50});
   Pump();
   log.clear();
   POINT p{1, 1};
@@ -196,7 +216,8 @@ TEST_F(MouseInputTest, DisabledWindowGetsNoMouseAndClassCursorIsSet) {
   input::PostMouse(WM_MOUSEMOVE, child, p);
   Pump();
   EXPECT_EQ(Of(child, WM_SETCURSOR).size(), 1u);
-  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+  EXPECT_EQ(Of(window, WM_SETCURSOR).size(), 1u);  // asked first, it leaves it to the child
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_IBEAM));
   EnableWindow(child, FALSE);
   log.clear();
   input::PostMouse(WM_LBUTTONDOWN, child, p);

@@ -147,6 +147,10 @@ TEST_F(QueueTest, TimersArriveAsMessagesOrCallTheirProcedureAndStopWhenKilled) {
   EXPECT_EQ(Of(w, WM_TIMER).size(), 1u);
   EXPECT_EQ(Of(w, WM_TIMER)[0].wParam, 7u);
   EXPECT_EQ(g_procCalls, std::vector<UINT_PTR>{threadTimer});
+  // WaitMessage returns once something is there, and leaves it there.
+  EXPECT_TRUE(WaitMessage());
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+  EXPECT_EQ(msg.message, WM_TIMER);
   EXPECT_TRUE(KillTimer(w, 7));
   EXPECT_FALSE(KillTimer(w, 7));
   EXPECT_TRUE(KillTimer(nullptr, threadTimer));

@@ -1,6 +1,7 @@
 #include "platform/win/profile/Profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -65,6 +66,10 @@ TEST(PrivateProfile, EnumeratesSectionsAndKeys) {
   EXPECT_EQ(std::string(small), "ToolBar");
   EXPECT_EQ(small[8], '\0');
   EXPECT_EQ(small[9], '\0');
+  // The first name and its NUL fill all but the last byte: nothing of the next one fits.
+  EXPECT_EQ(GetPrivateProfileString("Editor Options", nullptr, "", small, 9, file.c_str()), 7u);
+  EXPECT_EQ(std::string(small), "ToolBar");
+  EXPECT_EQ(small[8], '\0');
 }
 
 TEST(PrivateProfile, ReadsNumbers) {
@@ -111,4 +116,16 @@ TEST(PrivateProfile, CreatesFilesAndKeepsLineEnds) {
   EXPECT_EQ(Read("frame size", "top", "", crlf), "20");
 
   EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", temp.File("no/such/folder.ini").c_str()));
+}
+
+TEST(PrivateProfile, AFileThatMayNotBeWrittenIsLeftAlone) {
+  TempFolder temp;
+  const std::string file = temp.File("locked.ini");
+  std::filesystem::copy_file(kFixtures + "options.ini", file);
+  for (mode_t mode : {0444, 0000}) {  // read-only, and not even readable
+    chmod(file.c_str(), mode);
+    EXPECT_FALSE(WritePrivateProfileString("Editor Options", "ToolBar", "0", file.c_str())) << mode;
+  }
+  chmod(file.c_str(), 0644);
+  EXPECT_EQ(TempFolder::Read(file), TempFolder::Read(kFixtures + "options.ini"));
 }

@@ -28,7 +28,7 @@ DIALOG 1300 "Goto Line" 0 0 160 52
   FONT 8 "Helv"
   LTEXT -1 "&Line Number:" 8 10 60 10
   EDITTEXT 1302 "" 70 8 40 12 ES_NUMBER WS_TABSTOP 0x0080
-  CONTROL 1305 "" "msctls_progress" 8 30 60 10
+  CONTROL 1305 "" "msctls_progress" 08 30 60 010
 END
 )";
 
@@ -63,6 +63,8 @@ TEST(ResourceScript, ReadsStringsMenusAndDialogs) {
   EXPECT_EQ(dialog->controls[1].styles, (std::vector<std::string>{"ES_NUMBER", "WS_TABSTOP", "0x0080"}));
   EXPECT_EQ(dialog->controls[2].className, "msctls_progress");
   EXPECT_EQ(dialog->controls[2].y, 30);
+  EXPECT_EQ(dialog->controls[2].x, 8);  // "08": decimal, not a faulty octal number
+  EXPECT_EQ(dialog->controls[2].cy, 10);  // "010"
 
   // A second script adds to the first; a number given twice is refused.
   EXPECT_TRUE(script.Add("more.vrs", "STRINGTABLE\n 8 \"eight\"\nEND\n", error)) << error;

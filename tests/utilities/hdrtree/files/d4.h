@@ -1,0 +1,1 @@
+#include "d5.h"

@@ -1,0 +1,2 @@
+#include "d6.h"
+#include "after5.h"

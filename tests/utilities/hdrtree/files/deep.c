@@ -1,0 +1,2 @@
+#include "d2.h"
+#include "odd.h"

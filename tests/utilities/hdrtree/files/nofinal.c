@@ -1,0 +1,2 @@
+/* no line end */
+#include "odd.h"

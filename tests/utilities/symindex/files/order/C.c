@@ -1,0 +1,1 @@
+int C_upper(void) { return 0; }

@@ -1,0 +1,2 @@
+int a_first;
+int a(void) { return 0; }

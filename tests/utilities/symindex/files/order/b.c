@@ -1,0 +1,2 @@
+int b_first;
+int b(void) { return 0; }

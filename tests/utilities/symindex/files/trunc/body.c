@@ -1,0 +1,5 @@
+int before;
+int body(void) {
+  if (x) {
+    return 1;
+  }

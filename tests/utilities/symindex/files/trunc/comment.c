@@ -1,0 +1,2 @@
+int before;
+/* an open comment

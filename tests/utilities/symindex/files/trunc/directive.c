@@ -1,0 +1,2 @@
+int before;
+#define CONTINUED 1 \

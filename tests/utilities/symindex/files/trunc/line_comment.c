@@ -1,0 +1,2 @@
+int before;
+// open line comment

@@ -1,0 +1,73 @@
+#include "utilities/symindex/SymindexProgram.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "utilities/symindex/ArgumentExpansion.h"
+#include "utilities/symindex/DeclarationIndexer.h"
+#include "utilities/symindex/RefsWriter.h"
+#include "utilities/symindex/TagWriter.h"
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+int SymindexProgram::Usage() {
+  std::fputs("usage: symindex [flags] filenames...\n", out_);
+  std::fputs("\t-s  include static functions\n", out_);
+  std::fputs("\t-t  include typedefs\n", out_);
+  std::fputs("\t-v  include variable declarations\n", out_);
+  std::fputs("\t-r  generate a \"refs\" file, too\n", out_);
+  std::fputs("\t-a  append to \"tags\", instead of overwriting\n", out_);
+  return kUsage;
+}
+
+void SymindexProgram::ReportOpenError(const std::string& name, int error) {
+  std::fprintf(err_, "%s: %s\n", name.c_str(), std::strerror(error));
+  std::fprintf(out_, "Error opening file '%s'\n", name.c_str());
+}
+
+int SymindexProgram::Run(const std::vector<std::string>& args) {
+  const std::vector<std::string> names = ExpandArguments(args, kMaxNames);
+  DeclarationIndexer::Options options;
+  bool refs = false, append = false;
+  std::size_t first = 0;
+  for (; first < names.size() && names[first].starts_with('-'); ++first) {
+    for (const char letter : std::string_view(names[first]).substr(1)) {
+      switch (letter) {
+        case 's': options.statics = true; break;
+        case 't': options.types = true; break;
+        case 'v': options.variables = true; break;
+        case 'r': refs = true; break;
+        case 'a': append = true; break;
+        default: return Usage();
+      }
+    }
+  }
+  if (first == names.size()) return Usage();
+
+  std::unique_ptr<std::FILE, FileCloser> refsFile;
+  if (refs) {
+    refsFile.reset(std::fopen("refs", append ? "a" : "w"));
+    if (!refsFile) {
+      ReportOpenError("refs", errno);
+      return kRefsFailed;
+    }
+  }
+  TagWriter tags(out_);
+  RefsWriter refsWriter(refsFile.get());
+  DeclarationIndexer indexer(tags, refsWriter, options);
+  int status = kIndexed;
+  for (std::size_t i = first; i < names.size(); ++i) {
+    if (!indexer.IndexFile(names[i])) {
+      ReportOpenError(names[i], errno);
+      status = kOpenFailed;
+    }
+  }
+  return status;
+}
