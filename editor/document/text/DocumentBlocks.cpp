@@ -105,6 +105,7 @@ int TextDocument::DeleteMark() {
             CurrentLine().DeleteColumns(columns);
         }
     } else {
+        const int linesBefore = StoredLineCount();
         GotoLine(c1.line);
         TextLine& first = CurrentLine();
         const int from = first.ColumnToOffset(c1.column);
@@ -113,6 +114,7 @@ int TextDocument::DeleteMark() {
             first.DeleteToEnd();
         }
         for (int i = c1.line + 1; i < c2.line; ++i) DeleteLine(c1.line + 1);
+        bool joined = false;
         if (c1.line + 1 < StoredLineCount()) {
             GotoLine(c1.line + 1);
             TextLine& last = CurrentLine();
@@ -123,8 +125,22 @@ int TextDocument::DeleteMark() {
                 last.DeleteColumns({0, c2.column});
                 MoveCursorTo(c1.line, c1.column);
                 CurrentLine().DeleteChars(1);
+                joined = true;
             }
         }
+        // Back to the same place in the text: below the mark its line moved
+        // up, within it the place is gone and corner 1 takes its place.
+        const int removed = linesBefore - StoredLineCount();
+        if (cursor.line > c2.line) {
+            MoveCursorTo(cursor.line - removed, cursor.column);
+        } else if (joined && cursor.line == c2.line && cursor.column >= c2.column) {
+            MoveCursorTo(c1.line, c1.column + (cursor.column - c2.column));
+        } else if (cursor.line > c1.line || (cursor.line == c1.line && cursor.column > c1.column)) {
+            MoveCursorTo(c1.line, c1.column);
+        } else {
+            MoveCursorTo(cursor.line, cursor.column);
+        }
+        return 1;
     }
     MoveCursorTo(cursor.line, cursor.column);
     return 1;

@@ -75,6 +75,29 @@ TEST_F(BlockTest, CopyDeleteAndPasteGiveBackTheText) {
     }
 }
 
+TEST_F(BlockTest, DeletingAStreamPutsTheCursorBackInTheText) {
+    struct Case {
+        TextPosition cursor, after;
+    };
+    const Case cases[] = {
+        {{3, 2}, {6, 0}},  // at the mark's end: where it began
+        {{5, 2}, {8, 0}},  // right of it on its last line: moved with the text
+        {{5, 3}, {5, 1}},  // below: its line moved up
+        {{1, 1}, {6, 0}},  // inside
+        {{2, 0}, {2, 0}},  // before
+    };
+    for (const Case& c : cases) {
+        TextDocument e(&board);
+        Fill(e, {"alpha one", "bravo two", "charlie three", "delta four"});
+        e.SetMarkType(kStreamMark);
+        e.BeginMarkAt({6, 0});
+        e.EndMarkAt({3, 2});
+        e.MoveCursorTo(c.cursor.line, c.cursor.column);
+        e.DeleteMark();
+        EXPECT_EQ(e.CursorPosition(), c.after) << c.cursor.column << "," << c.cursor.line;
+    }
+}
+
 TEST_F(BlockTest, CopiedTextAndItsType) {
     Mark(kLineMark, {5, 2}, {0, 2});
     d.CopyMark();
