@@ -287,8 +287,9 @@ int TextDocument::WriteBackup() {
     if (inBackup_) return 0;
     inBackup_ = true;
     int written = 0;
-    if (hasFileName_ && IsModified()) {
-        const DocumentSettings settings = CurrentDocumentSettings();
+    const DocumentSettings settings = CurrentDocumentSettings();
+    // Without the backup folder a copy would land wherever the program runs.
+    if (hasFileName_ && IsModified() && !settings.backupFolder.empty()) {
         std::string path = settings.backupFolder + namePart_.Text();
         if (path.size() > 255) path.resize(255);
         written = WriteLines(*this, path.c_str(), StoredLineCount(), settings);

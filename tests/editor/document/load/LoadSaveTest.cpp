@@ -283,6 +283,8 @@ TEST_F(LoadTest, BackupsGoToTheBackupFolderOnlyWhenModified) {
     EXPECT_GT(doc.IsModified(), 0);
     files.backupFolder = temp.File("missing/");
     EXPECT_EQ(doc.WriteBackup(), 0);
+    files.backupFolder.clear();
+    EXPECT_EQ(doc.WriteBackup(), 0);
 }
 
 TEST_F(LoadTest, TouchAndTheWritabilityTest) {
