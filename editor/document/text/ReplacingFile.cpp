@@ -71,7 +71,8 @@ int ReplacingFile::Open() {
     if (exists && (!S_ISREG(old.st_mode) || !FileMayBeWritten(target_.c_str()))) return 0;
 
     const std::size_t slash = target_.rfind('/');
-    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    // Cut so that the new name fits where the old one did.
+    const std::string name = (slash == std::string::npos ? target_ : target_.substr(slash + 1)).substr(0, 200);
     std::string pattern = FolderOf(target_) + "/." + name + ".vexa-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back(0);
