@@ -27,10 +27,13 @@ const Row* RowAt(const std::vector<Row>& rows, int row) {
   return row >= 0 && static_cast<std::size_t>(row) < rows.size() ? &rows[static_cast<std::size_t>(row)] : nullptr;
 }
 
+// Fills the two "%s" of format; a "%s" inside `a` is text, not a place.
 std::string Format(const char* format, const std::string& a, const std::string& b = {}) {
   std::string text = format;
-  if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, a);
-  if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, b);
+  std::size_t at = text.find("%s");
+  if (at == std::string::npos) return text;
+  text.replace(at, 2, a);
+  if (at = text.find("%s", at + a.size()); at != std::string::npos) text.replace(at, 2, b);
   return text;
 }
 

@@ -2,23 +2,10 @@
 
 #include "editor/document/files/PathParts.h"
 
-#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-std::string CurrentDirectory() {
-    std::string buffer(256, '\0');
-    for (;;) {
-        if (getcwd(buffer.data(), buffer.size()))
-            return buffer.c_str();
-        if (errno != ERANGE)
-            return {};
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-}  // namespace
+#include <string>
 
 DirectoryGuard::DirectoryGuard(const char* path) {
     if (!path || !*path)
@@ -26,13 +13,13 @@ DirectoryGuard::DirectoryGuard(const char* path) {
     std::string folder = path;
     if (folder.back() != '/')
         folder += '/';
-    savedDirectory_ = CurrentDirectory();
-    if (savedDirectory_.empty())
-        return;  // could not come back, so do not leave
     PathParts parts;
     ParsePath(parts, folder);
     if (!(parts.flags & PathParts::kHasDirectory))
         return;
+    savedFolder_ = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (savedFolder_ < 0)
+        return;  // could not come back, so do not leave
     std::string target = parts.directory;
     if (target.size() > 1)
         target.pop_back();
@@ -40,7 +27,9 @@ DirectoryGuard::DirectoryGuard(const char* path) {
 }
 
 DirectoryGuard::~DirectoryGuard() {
-    if (changed_ && chdir(savedDirectory_.c_str()) != 0) {
-        // The old folder is gone; there is nowhere better to go.
+    if (changed_ && fchdir(savedFolder_) != 0) {
+        // The old folder cannot be entered any more; there is nowhere better to go.
     }
+    if (savedFolder_ >= 0)
+        ::close(savedFolder_);
 }

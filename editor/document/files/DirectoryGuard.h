@@ -1,8 +1,6 @@
 #pragma once
 // Makes a folder current for the lifetime of the guard and then goes back.
 
-#include <string>
-
 class DirectoryGuard {
 public:
     // A null or empty path changes nothing.
@@ -15,5 +13,7 @@ public:
 
 private:
     bool changed_ = false;
-    std::string savedDirectory_;
+    // The folder to come back to, held open: it is found again even when it
+    // was removed, renamed or has no name getcwd could give.
+    int savedFolder_ = -1;
 };

@@ -21,20 +21,24 @@ int LineReader::Open(const char* mode) {
 int LineReader::FillBlock() {
     if (!stream_)
         return 0;
-    // Start the new block at the read position, so a line is never split.
-    if (blockRead_ && readPosition_ < blockBytes_)
-        std::fseek(stream_, -static_cast<long>(blockBytes_ - readPosition_), SEEK_CUR);
-    const std::size_t n = std::fread(block_.data(), 1, kBlockSize, stream_);
+    // The part not yet consumed moves to the front, so a line is never split.
+    // It is kept rather than read again: a pipe cannot seek back.
+    int kept = 0;
+    if (blockRead_ && readPosition_ < blockBytes_) {
+        kept = blockBytes_ - readPosition_;
+        std::memmove(block_.data(), block_.data() + readPosition_, kept);
+    }
+    const std::size_t n = std::fread(block_.data() + kept, 1, kBlockSize - kept, stream_);
     blockRead_ = true;
     readPosition_ = 0;
-    blockBytes_ = static_cast<int>(n);
-    block_[n] = 0;
-    if (n == 0) {
+    blockBytes_ = kept + static_cast<int>(n);
+    block_[blockBytes_] = 0;
+    if (blockBytes_ == 0) {
         atEnd_ = true;
         return 0;
     }
-    char* const end = block_.data() + n;
-    for (char* p = std::find(block_.data(), end, '\0'); p != end; p = std::find(p, end, '\0')) {
+    char* const end = block_.data() + blockBytes_;
+    for (char* p = std::find(block_.data() + kept, end, '\0'); p != end; p = std::find(p, end, '\0')) {
         *p = ' ';
         nulsReplaced_ = true;
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 RawFile::RawFile(std::string path) : path_(std::move(path)) {}
@@ -22,6 +23,14 @@ int RawFile::OpenAt(const std::string& path, int flags, int permission) {
     handle_ = ::open(path.c_str(), flags | O_CLOEXEC, permission);
     if (handle_ < 0) {
         SetErrorText(errno);
+        return 0;
+    }
+    // Linux opens a folder for reading; it is no file, and reads of it fail.
+    struct stat status;
+    if (fstat(handle_, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(handle_);
+        handle_ = -1;
+        SetErrorText(EISDIR);
         return 0;
     }
     errorText_.clear();

@@ -1,5 +1,7 @@
 #include "editor/document/files/StreamFile.h"
 
+#include <sys/stat.h>
+
 StreamFile::StreamFile(std::string path)
     : path_(std::move(path)), buffer_(new char[kBufferSize + 1]) {}
 
@@ -12,6 +14,12 @@ int StreamFile::Open(const char* mode) {
     // "e": child processes must inherit none of the editor's files.
     const std::string withCloseOnExec = std::string(mode ? mode : "r") + "e";
     stream_ = std::fopen(path_.c_str(), withCloseOnExec.c_str());
+    // Linux opens a folder for reading; it would read as an empty file.
+    struct stat status;
+    if (stream_ && fstat(fileno(stream_), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(stream_);
+        stream_ = nullptr;
+    }
     if (!stream_) {
         errorText_ = "Error opening file!";
         return 0;

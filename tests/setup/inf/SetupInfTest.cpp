@@ -227,8 +227,10 @@ TEST(SetupInf, RefusesNamesThatLeaveTheFolders) {
   for (const auto& c : cases) {
     SetupInf inf;
     EXPECT_EQ(inf.ParseSetupInf(c.text), setup::kInfUnsafePath) << c.name;
-    EXPECT_NE(inf.RefusalText("SETUP.INF").find(std::string("the path ") + c.path + ","), std::string::npos)
-        << c.name << ": " << inf.RefusalText("SETUP.INF");
+    // A "%s" in the folder's name is shown as it is, not filled in.
+    std::string message = inf.RefusalText("/media/100%s/SETUP.INF");
+    EXPECT_EQ(message.find("The /media/100%s/SETUP.INF file names the path " + std::string(c.path) + ","), 0u)
+        << c.name << ": " << message;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "tests/editor/document/files/TempFolder.h"
 
+#include <unistd.h>
+
 #include <vector>
 
 namespace {
@@ -109,6 +111,29 @@ TEST(LineReaderTest, TerminatorSplitAfterAFullBlock) {
               (Lines{longer.substr(0, LineReader::kBlockSize), longer.substr(LineReader::kBlockSize)}));
 }
 
+// A pipe (a file named as /dev/fd/N) cannot seek: lines across the blocks must
+// still come out whole.
+TEST(LineReaderTest, ReadsAPipeLikeAFile) {
+    std::string bytes;
+    Lines expected;
+    for (int i = 0; bytes.size() < 3 * LineReader::kBlockSize; ++i) {
+        expected.push_back(std::string(1 + i * 37 % 300, static_cast<char>('a' + i % 26)));
+        bytes += expected.back() + "\r\n";
+    }
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    close(ends[1]);
+    LineReader reader("/dev/fd/" + std::to_string(ends[0]));
+    ASSERT_EQ(reader.Open("rb"), 1);
+    Lines lines;
+    char buffer[1024];
+    for (int n; (n = reader.ReadLine(buffer, sizeof buffer, '\r', '\n')) >= 0;)
+        lines.emplace_back(buffer, n);
+    EXPECT_EQ(lines, expected);
+    close(ends[0]);
+}
+
 TEST(LineReaderTest, OpenFailureAndNoBuffer) {
     TempFolder temp;
     LineReader missing(temp.File("missing"));
@@ -116,6 +141,9 @@ TEST(LineReaderTest, OpenFailureAndNoBuffer) {
     EXPECT_EQ(missing.ErrorText(), "Error opening file!");
     char buffer[8];
     EXPECT_EQ(missing.ReadLine(buffer, 8, '\n'), -1);
+    LineReader folder(temp.Path());  // must not load as an empty text
+    EXPECT_EQ(folder.Open("rb"), 0);
+    EXPECT_EQ(folder.ErrorText(), "Error opening file!");
     LineReader present(temp.Write("f", "abc\n"));
     ASSERT_EQ(present.Open("rb"), 1);
     EXPECT_EQ(present.ReadLine(nullptr, 8, '\n'), -1);
@@ -131,6 +159,11 @@ TEST(LineReaderTest, WritesThroughItsStream) {
         EXPECT_EQ(writer.Close(), 1);
     }
     EXPECT_EQ(temp.Read("out"), "one\r\ntwo\r\n");
+    // A full disk is no success, even when the text waited in the buffer.
+    LineReader full("/dev/full");
+    ASSERT_EQ(full.OpenForWrite(), 1);
+    std::fputs("lost", full.Stream());
+    EXPECT_EQ(full.Close(), 0);
 }
 
 }  // namespace

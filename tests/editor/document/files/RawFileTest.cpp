@@ -14,6 +14,10 @@ TEST(RawFileTest, OpenFailureKeepsTheSystemText) {
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(file.ErrorText(), "No such file or directory");
     EXPECT_EQ(file.Close(true), 0);
+    RawFile folder(temp.Path());
+    EXPECT_EQ(folder.Open(RawFile::kReadOnly, 0), 0);
+    EXPECT_FALSE(folder.IsOpen());
+    EXPECT_EQ(folder.ErrorText(), "Is a directory");
     ASSERT_EQ(file.Create(), 1);
     EXPECT_EQ(file.ErrorText(), "");
     EXPECT_EQ(file.Exists(), 1);

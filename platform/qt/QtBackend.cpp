@@ -1,0 +1,126 @@
+#include "platform/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <cstdlib>
+#include <cstring>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/KeyboardQuery.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowWidget.h"
+#include "platform/win/input/KeyState.h"
+#include "platform/win/input/Mouse.h"
+#include "platform/win/input/Translate.h"
+#include "platform/win/message/MessageQueue.h"
+#include "platform/win/window/Messages.h"
+#include "platform/win/window/Activation.h"
+#include "platform/win/window/Window.h"
+
+namespace qt {
+
+int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption, win::UINT style) {
+  QWidget* parent = nullptr;
+  if (QtPlatform* platform = QtPlatform::Current()) parent = platform->Presenter().WidgetOf(owner);
+  QMessageBox box(parent);
+  box.setWindowTitle(FromAnsi(caption ? caption : ""));
+  box.setText(FromAnsi(text ? text : ""));
+  switch (style & win::MB_ICONMASK) {
+    case win::MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+    case win::MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case win::MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case win::MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct Button {
+    const char* label;
+    int answer;
+  };
+  std::vector<Button> buttons;
+  switch (style & win::MB_TYPEMASK) {
+    case win::MB_OKCANCEL: buttons = {{"OK", win::IDOK}, {"Cancel", win::IDCANCEL}}; break;
+    case win::MB_ABORTRETRYIGNORE: buttons = {{"&Abort", win::IDABORT}, {"&Retry", win::IDRETRY}, {"&Ignore", win::IDIGNORE}}; break;
+    case win::MB_YESNOCANCEL: buttons = {{"&Yes", win::IDYES}, {"&No", win::IDNO}, {"Cancel", win::IDCANCEL}}; break;
+    case win::MB_YESNO: buttons = {{"&Yes", win::IDYES}, {"&No", win::IDNO}}; break;
+    case win::MB_RETRYCANCEL: buttons = {{"&Retry", win::IDRETRY}, {"Cancel", win::IDCANCEL}}; break;
+    default: buttons = {{"OK", win::IDOK}}; break;
+  }
+  std::vector<QPushButton*> made;
+  for (const Button& b : buttons) made.push_back(box.addButton(QString::fromLatin1(b.label), QMessageBox::ActionRole));
+  std::size_t def = (style & win::MB_DEFMASK) >> 8;
+  if (def < made.size()) box.setDefaultButton(made[def]);
+  win::HWND focus = win::GetFocus();
+  // The box's own loop is the program's queue, so timers and paints go on while it is up.
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  while (box.isVisible()) {
+    win::MSG msg;
+    if (!win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
+      win::WaitMessage();
+      continue;
+    }
+    if (msg.message == win::WM_QUIT) {
+      // Ends the box; the quit is left for the loop that called it.
+      win::PostQuitMessage(static_cast<int>(msg.wParam));
+      box.hide();
+      break;
+    }
+    win::TranslateMessage(&msg);
+    win::DispatchMessageA(&msg);
+  }
+  if (win::IsWindow(focus)) win::SetFocus(focus);
+  for (std::size_t i = 0; i < made.size(); ++i)
+    if (box.clickedButton() == made[i]) return buttons[i].answer;
+  // Closed without a button: Cancel where there is one, else the default.
+  for (const Button& b : buttons)
+    if (b.answer == win::IDCANCEL) return win::IDCANCEL;
+  return win::DefaultMessageBoxAnswer(style);
+}
+
+void QtBackend::MessageBeep(win::UINT) { QApplication::beep(); }
+
+win::BOOL QtBackend::ChooseFont(win::CHOOSEFONTA& choice) {
+  QWidget* parent = nullptr;
+  if (QtPlatform* platform = QtPlatform::Current()) parent = platform->Presenter().WidgetOf(choice.hwndOwner);
+  QFont initial = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  win::LOGFONTA* lf = choice.lpLogFont;
+  if (lf && (choice.Flags & win::CF_INITTOLOGFONTSTRUCT)) {
+    if (lf->lfFaceName[0] && !win::WantsFixedPitch(*lf)) initial.setFamily(QString::fromLatin1(lf->lfFaceName));
+    if (lf->lfHeight) initial.setPixelSize(std::abs(lf->lfHeight));
+    initial.setBold(lf->lfWeight >= 600);
+    initial.setItalic(lf->lfItalic != 0);
+  }
+  QFontDialog::FontDialogOptions options;
+  if (choice.Flags & win::CF_FIXEDPITCHONLY) options |= QFontDialog::MonospacedFonts;
+  bool ok = false;
+  QFont font = QFontDialog::getFont(&ok, initial, parent, QString(), options);
+  if (!ok) return win::FALSE;
+  // Point sizes at 96 pixels per inch, as GetDeviceCaps reports.
+  double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+  choice.iPointSize = static_cast<win::INT>(points * 10 + 0.5);
+  if (lf) {
+    *lf = win::LOGFONTA{};
+    lf->lfHeight = -static_cast<win::LONG>(points * 96.0 / 72.0 + 0.5);
+    lf->lfWeight = font.bold() ? win::FW_BOLD : win::FW_NORMAL;
+    lf->lfItalic = font.italic() ? 1 : 0;
+    lf->lfUnderline = font.underline() ? 1 : 0;
+    lf->lfStrikeOut = font.strikeOut() ? 1 : 0;
+    lf->lfCharSet = win::DEFAULT_CHARSET;
+    lf->lfPitchAndFamily = font.fixedPitch() || (choice.Flags & win::CF_FIXEDPITCHONLY) ? win::FIXED_PITCH | win::FF_MODERN
+                                                                                          : win::VARIABLE_PITCH | win::FF_SWISS;
+    QByteArray family = font.family().toLatin1().left(win::LF_FACESIZE - 1);
+    std::memcpy(lf->lfFaceName, family.constData(), static_cast<std::size_t>(family.size()));
+  }
+  return win::TRUE;
+}
+
+win::SHORT QtBackend::GetAsyncKeyState(int virtualKey) {
+  std::optional<bool> now = QueryKeyDown(virtualKey);
+  bool down = now ? *now : win::detail::AsyncKeyDown(virtualKey);
+  return static_cast<win::SHORT>(down ? 0x8000 : 0);
+}
+
+}  // namespace qt

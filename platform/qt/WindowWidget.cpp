@@ -1,0 +1,276 @@
+#include "platform/qt/WindowWidget.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/KeyMapping.h"
+#include "platform/qt/QtPresenter.h"
+#include "platform/win/backend/BackendCalls.h"
+#include "platform/win/caret/Caret.h"
+#include "platform/win/gdi/Cp1252.h"
+#include "platform/win/input/InputEvents.h"
+#include "platform/win/input/KeyState.h"
+#include "platform/win/input/VirtualKeys.h"
+#include "platform/win/scroll/ScrollBar.h"
+#include "platform/win/window/Geometry.h"
+#include "platform/win/window/Messages.h"
+#include "platform/win/window/Styles.h"
+#include "platform/win/window/SystemMetrics.h"
+#include "platform/win/window/WindowObject.h"
+
+namespace qt {
+
+namespace {
+
+// VK_PACKET: the code of a character that comes without a key of its own.
+constexpr int kPacketKey = 0xE7;
+
+QColor ColorOf(int sysColor) {
+  win::COLORREF c = win::GetSysColor(sysColor);
+  return QColor(win::GetRValue(c), win::GetGValue(c), win::GetBValue(c));
+}
+
+}  // namespace
+
+WindowWidget::WindowWidget(QtPresenter& presenter, win::HWND hwnd, QWidget* parent)
+    : QWidget(parent), presenter_(presenter), hwnd_(hwnd) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  // Keys go to the top-level window; the core routes them to its focus window.
+  setFocusPolicy(parent ? Qt::NoFocus : Qt::StrongFocus);
+  Sync();
+}
+
+QRect WindowWidget::FromClient(const win::RECT& rect) const {
+  const win::detail::WindowObject* w = win::detail::Find(hwnd_);
+  if (!w) return QRect();
+  win::RECT c = win::detail::ClientAreaInWindow(*w);
+  return QRect(c.left + rect.left, c.top + rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void WindowWidget::Sync() {
+  win::detail::WindowObject* w = win::detail::Find(hwnd_);
+  if (!w || adopting_) return;
+  syncing_ = true;
+  QRect geometry(w->rect.left, w->rect.top, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+  if (w->IsChild()) {
+    if (const win::detail::WindowObject* p = win::detail::Find(w->parent)) {
+      win::RECT pc = win::detail::ClientAreaInWindow(*p);
+      geometry.translate(pc.left, pc.top);
+    }
+  } else {
+    setWindowTitle(FromAnsi(w->text));
+  }
+  if (geometry != this->geometry()) setGeometry(geometry);
+  SyncScrollBars();
+  bool visible = (w->style & win::WS_VISIBLE) != 0;
+  bool minimized = !w->IsChild() && (w->style & win::WS_MINIMIZE);
+  if (!visible) {
+    if (!isHidden()) hide();
+  } else if (minimized) {
+    if (!isMinimized()) showMinimized();
+  } else if (isHidden() || isMinimized()) {
+    showNormal();
+  }
+  syncing_ = false;
+  // The window system may place a window elsewhere than asked: the core takes its word once.
+  if (reportAfterSync_) {
+    reportAfterSync_ = false;
+    adopting_ = true;
+    ReportGeometry();
+    adopting_ = false;
+  }
+  update();
+}
+
+QScrollBar* WindowWidget::MakeBar(int bar) {
+  auto* sb = new QScrollBar(bar == win::SB_HORZ ? Qt::Horizontal : Qt::Vertical, this);
+  sb->setFocusPolicy(Qt::NoFocus);
+  sb->setPageStep(1);
+  win::HWND hwnd = hwnd_;
+  QObject::connect(sb, &QAbstractSlider::actionTriggered, sb, [sb, hwnd, bar](int action) {
+    using A = QAbstractSlider::SliderAction;
+    win::WORD request;
+    switch (static_cast<A>(action)) {
+      case A::SliderSingleStepAdd: request = win::SB_LINEDOWN; break;
+      case A::SliderSingleStepSub: request = win::SB_LINEUP; break;
+      case A::SliderPageStepAdd: request = win::SB_PAGEDOWN; break;
+      case A::SliderPageStepSub: request = win::SB_PAGEUP; break;
+      case A::SliderToMinimum: request = win::SB_TOP; break;
+      case A::SliderToMaximum: request = win::SB_BOTTOM; break;
+      case A::SliderMove:
+        // The thumb follows the drag; the program hears where it is.
+        win::detail::PostScrollRequest(hwnd, bar, win::SB_THUMBTRACK, sb->sliderPosition());
+        return;
+      default: return;
+    }
+    win::detail::PostScrollRequest(hwnd, bar, request, 0);
+    win::detail::PostScrollRequest(hwnd, bar, win::SB_ENDSCROLL, 0);
+    // Only the program moves the thumb, through SetScrollPos.
+    sb->setSliderPosition(win::GetScrollPos(hwnd, bar));
+  });
+  QObject::connect(sb, &QAbstractSlider::sliderReleased, sb, [sb, hwnd, bar] {
+    win::detail::PostScrollRequest(hwnd, bar, win::SB_THUMBPOSITION, sb->sliderPosition());
+    win::detail::PostScrollRequest(hwnd, bar, win::SB_ENDSCROLL, 0);
+  });
+  return sb;
+}
+
+void WindowWidget::SyncScrollBars() {
+  win::detail::WindowObject* w = win::detail::Find(hwnd_);
+  if (!w) return;
+  win::RECT c = win::detail::ClientAreaInWindow(*w);
+  const win::DWORD styles[2] = {win::WS_HSCROLL, win::WS_VSCROLL};
+  for (int bar = 0; bar < 2; ++bar) {
+    if (!(w->style & styles[bar])) {
+      if (bars_[bar]) bars_[bar]->hide();
+      continue;
+    }
+    if (!bars_[bar]) bars_[bar] = MakeBar(bar);
+    QScrollBar* sb = bars_[bar];
+    const win::detail::ScrollBarState& s = w->bars[bar];
+    QSignalBlocker block(sb);
+    sb->setRange(s.min, s.max);
+    if (!sb->isSliderDown()) sb->setValue(s.pos);
+    sb->setEnabled(s.max > s.min);
+    if (bar == win::SB_HORZ) sb->setGeometry(c.left, c.bottom, c.right - c.left, 16);
+    else sb->setGeometry(c.right, c.top, 16, c.bottom - c.top);
+    sb->show();
+  }
+}
+
+bool WindowWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Qt's shortcuts never see a key before the program has.
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+      // Straight to the program: no Tab focus chain, no mnemonics.
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    default:
+      return QWidget::event(event);
+  }
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  win::detail::WindowObject* w = win::detail::Find(hwnd_);
+  if (!w) return;
+  win::RECT c = win::detail::ClientAreaInWindow(*w);
+  QRect client(c.left, c.top, c.right - c.left, c.bottom - c.top);
+  const win::MemoryCanvas& image = w->image;
+  if (image.Width() > 0 && image.Height() > 0) {
+    QImage view(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(), image.Width() * 4,
+                QImage::Format_RGB32);
+    QRect area = event->rect().intersected(client);
+    painter.drawImage(area.topLeft(), view, area.translated(-client.topLeft()));
+  }
+  if (w->IsChild() && (w->style & win::WS_BORDER)) {
+    painter.setPen(ColorOf(win::COLOR_WINDOWFRAME));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  if ((w->style & win::WS_HSCROLL) && (w->style & win::WS_VSCROLL))
+    painter.fillRect(QRect(c.right, c.bottom, 16, 16), ColorOf(win::COLOR_BTNFACE));
+  // The caret inverts what is under it on screen; the backing image stays as drawn.
+  const win::detail::CaretState* caret = win::detail::CurrentCaret();
+  if (caret && caret->owner == hwnd_ && win::detail::CaretShown() && presenter_.CaretBlinkOn()) {
+    QRect r(client.left() + caret->pos.x, client.top() + caret->pos.y, caret->width, caret->height);
+    painter.setClipRect(client);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(r, caret->gray ? QColor(128, 128, 128) : QColor(255, 255, 255));
+  }
+  presenter_.CountPaint();
+}
+
+void WindowWidget::Key(QKeyEvent* event, bool down) {
+  if (!down && event->isAutoRepeat()) return;  // a repeat is one more key-down
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    quint32 mods = event->nativeModifiers();
+    win::input::SetLockStates(mods & 0x10, mods & 0x02);
+  }
+  win::input::KeyEvent key = KeyEventFromQt(*event, down);
+  if (!key.virtualKey) {
+    // A key Windows has no code for: only its character counts, as an injected one would.
+    if (key.typed < 0 && !key.refused) return;
+    key.virtualKey = kPacketKey;
+  }
+  if (key.refused) win::MessageBeep(win::MB_OK);  // typed, but not in the ANSI set
+  win::input::PostKey(key);
+  event->accept();
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) { Key(event, true); }
+void WindowWidget::keyReleaseEvent(QKeyEvent* event) { Key(event, false); }
+
+void WindowWidget::Mouse(QMouseEvent* event, win::UINT message, bool doubleClick) {
+  QPoint global = event->globalPosition().toPoint();
+  presenter_.MouseSeen(global, this);
+  // Modifiers pressed while another program had the keyboard still count for the click.
+  Qt::KeyboardModifiers mods = event->modifiers();
+  win::detail::SetAsyncKeyDown(win::VK_SHIFT, mods & Qt::ShiftModifier);
+  win::detail::SetAsyncKeyDown(win::VK_CONTROL, mods & Qt::ControlModifier);
+  win::detail::SetAsyncKeyDown(win::VK_MENU, mods & Qt::AltModifier);
+  win::input::PostMouse(message, hwnd_, win::POINT{global.x(), global.y()}, doubleClick);
+  event->accept();
+}
+
+namespace {
+win::UINT ButtonMessage(Qt::MouseButton button, bool down) {
+  if (button == Qt::LeftButton) return down ? win::WM_LBUTTONDOWN : win::WM_LBUTTONUP;
+  if (button == Qt::RightButton) return down ? win::WM_RBUTTONDOWN : win::WM_RBUTTONUP;
+  return 0;
+}
+}  // namespace
+
+void WindowWidget::mousePressEvent(QMouseEvent* event) {
+  if (win::UINT m = ButtonMessage(event->button(), true)) Mouse(event, m, false);
+}
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (win::UINT m = ButtonMessage(event->button(), false)) Mouse(event, m, false);
+}
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (win::UINT m = ButtonMessage(event->button(), true)) Mouse(event, m, true);
+}
+void WindowWidget::mouseMoveEvent(QMouseEvent* event) { Mouse(event, win::WM_MOUSEMOVE, false); }
+
+void WindowWidget::ReportGeometry() {
+  if (parentWidget()) return;
+  if (syncing_) {
+    reportAfterSync_ = true;
+    return;
+  }
+  QRect g = geometry();
+  win::input::MovedByUser(hwnd_, win::RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+}
+
+void WindowWidget::moveEvent(QMoveEvent*) { ReportGeometry(); }
+
+void WindowWidget::resizeEvent(QResizeEvent*) {
+  ReportGeometry();
+  SyncScrollBars();
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  // WM_CLOSE decides; the widget goes when the window is destroyed.
+  event->ignore();
+  win::input::RequestClose(hwnd_);
+}
+
+void WindowWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !parentWidget() && isActiveWindow())
+    win::input::WindowActivated(hwnd_, false);
+  QWidget::changeEvent(event);
+}
+
+bool WindowWidget::focusNextPrevChild(bool) { return false; }
+
+}  // namespace qt

@@ -1,0 +1,20 @@
+#include "platform/win/backend/BackendCalls.h"
+
+namespace win {
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
+  return CurrentBackend().MessageBox(owner, text, caption, style);
+}
+
+BOOL ChooseFont(CHOOSEFONTA* choice) { return choice ? CurrentBackend().ChooseFont(*choice) : FALSE; }
+
+BOOL MessageBeep(UINT type) {
+  CurrentBackend().MessageBeep(type);
+  return TRUE;
+}
+
+SHORT GetAsyncKeyState(int virtualKey) { return CurrentBackend().GetAsyncKeyState(virtualKey); }
+
+UINT waveOutGetNumDevs() { return CurrentBackend().WaveOutDeviceCount(); }
+
+}  // namespace win

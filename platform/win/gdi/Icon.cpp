@@ -1,0 +1,103 @@
+#include "platform/win/gdi/Icon.h"
+
+#include <map>
+#include <memory>
+
+#include "platform/win/gdi/DeviceContext.h"
+#include "platform/win/window/RectFunctions.h"
+
+namespace win {
+
+namespace {
+
+struct IconData {
+  MemoryCanvas image{32, 32, false, RGB(0, 0, 0)};
+  MemoryCanvas mask{32, 32, true, RGB(255, 255, 255)};
+  bool stock = false;
+};
+
+std::map<std::uintptr_t, std::unique_ptr<IconData>>& Icons() {
+  static std::map<std::uintptr_t, std::unique_ptr<IconData>> icons;
+  return icons;
+}
+
+std::uintptr_t g_nextIcon = 0x300000;
+IconResourceLoader g_iconLoader = nullptr;
+
+HICON Add(std::unique_ptr<IconData> data) {
+  std::uintptr_t id = g_nextIcon;
+  g_nextIcon += 4;
+  Icons()[id] = std::move(data);
+  return HandleFromValue<HICON>(id);
+}
+
+// Our own application icon: a page with text lines.
+HICON StockApplicationIcon() {
+  static HICON icon = [] {
+    auto d = std::make_unique<IconData>();
+    d->stock = true;
+    d->image.Fill(RECT{6, 2, 26, 30}, RGB(255, 255, 255));
+    d->mask.Fill(RECT{6, 2, 26, 30}, RGB(0, 0, 0));
+    for (int y = 6; y < 28; y += 4) d->image.Fill(RECT{9, y, y % 8 ? 23 : 19, y + 2}, RGB(0, 0, 128));
+    d->image.TakeDamage();
+    d->mask.TakeDamage();
+    return Add(std::move(d));
+  }();
+  return icon;
+}
+
+}  // namespace
+
+void SetIconResourceLoader(IconResourceLoader loader) { g_iconLoader = loader; }
+
+HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
+  if (!instance && name == IDI_APPLICATION) return StockApplicationIcon();
+  if (!g_iconLoader) return nullptr;
+  auto d = std::make_unique<IconData>();
+  if (!g_iconLoader(name, &d->image, &d->mask)) return nullptr;
+  return Add(std::move(d));
+}
+
+BOOL DestroyIcon(HICON icon) {
+  auto it = Icons().find(HandleValue(icon));
+  if (it == Icons().end() || it->second->stock) return FALSE;
+  Icons().erase(it);
+  return TRUE;
+}
+
+BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
+  detail::DeviceContext* dc = detail::FindDC(hdc);
+  auto it = Icons().find(HandleValue(icon));
+  if (!dc || !dc->Target() || it == Icons().end()) return FALSE;
+  const IconData& d = *it->second;
+  Canvas* t = dc->Target();
+  POINT p = dc->ToDevice(x, y);
+  RECT clip = dc->EffectiveClip();
+  RECT area{p.x, p.y, p.x + d.image.Width(), p.y + d.image.Height()};
+  if (!IntersectRect(&area, &area, &clip)) return TRUE;
+  for (int py = area.top; py < area.bottom; ++py) {
+    int iy = py - p.y;
+    if (iy >= d.mask.Height()) continue;
+    for (int px = area.left; px < area.right; ++px) {
+      int ix = px - p.x;
+      bool transparent = ix < d.mask.Width() && (d.mask.Row(iy)[ix] & 0x00FFFFFFu);
+      if (!transparent) t->Row(py)[px] = d.image.Row(iy)[ix];
+    }
+  }
+  t->AddDamage(area);
+  dc->Touched();
+  return TRUE;
+}
+
+namespace detail {
+const MemoryCanvas* IconImage(HICON icon) {
+  auto it = Icons().find(HandleValue(icon));
+  return it == Icons().end() ? nullptr : &it->second->image;
+}
+const MemoryCanvas* IconMask(HICON icon) {
+  auto it = Icons().find(HandleValue(icon));
+  return it == Icons().end() ? nullptr : &it->second->mask;
+}
+}  // namespace detail
+
+}  // namespace win
