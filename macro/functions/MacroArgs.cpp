@@ -59,10 +59,11 @@ std::int32_t ForceInteger(VexaMacro& macro, const _node* node)
   case TYPE_NUMBER:
     return node->data.vari.sValue;
   case TYPE_STRING:
-  case TYPE_TEXT: {
-    const char* text = StringText(node);
-    return text ? macro.IntegerOf(text) : 0;
-  }
+  case TYPE_TEXT:
+    // A string without text is reported like a node of a wrong type.
+    if (const char* text = StringText(node))
+      return macro.IntegerOf(text);
+    [[fallthrough]];
   default:
     if (OnConsole(macro))
       macro.Message("Bad node type (%d) in ForceInteger()", node ? node->sVariableType : -1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -34,6 +36,10 @@ QMScanner::QMScanner() : buffer(kBufferSize) {}
 bool QMScanner::OpenInput(const char* path)
 {
   CloseInput();
+  // A folder opens for reading here but cannot be read: it is no macro file.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    return false;
   file.reset(std::fopen(path, "rb"));
   if (!file)
     return false;

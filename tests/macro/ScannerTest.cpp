@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScannerFatal, testing::Values(
 TEST(ScannerInput, ReadFailureEndsTheRun)
 {
   TestEngine engine;
-  ASSERT_TRUE(engine.OpenInput(testing::TempDir().c_str()));  // a folder opens but cannot be read
+  EXPECT_FALSE(engine.OpenInput(testing::TempDir().c_str()));  // a folder is no macro file
+  ASSERT_TRUE(engine.OpenInput("/proc/self/mem"));  // opens, but reading at 0 fails
   EXPECT_EQ(engine.ParseScript(), MacroBase::kAbandoned);
   EXPECT_EQ(engine.AbandonStatus(), 1);
   EXPECT_EQ(engine.output.err, "YY_INPUT() in flex scanner failed\n");

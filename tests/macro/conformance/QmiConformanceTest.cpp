@@ -150,6 +150,7 @@ const Case kCasesTable[] = {
   {"help", {"args.qm", "a-b"}, "", 0},
   // Scripts that cannot be opened or parsed.
   {"missing", {"nothere.qm"}, "", 1},
+  {"folder", {"."}, "", 1},
   {"no_script", {"-d"}, "", 1},
   {"parse_error", {"parse_error.qm"}, "", 1},
   {"parse_eof", {"parse_eof.qm"}, "", 1},
