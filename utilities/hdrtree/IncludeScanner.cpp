@@ -63,10 +63,8 @@ void IncludeScanner::PrintEntry(const std::string& including, long line, std::st
 IncludeScanner::Result IncludeScanner::Scan(const std::string& name, bool skipCurrentDirectory) {
   ++depth_;
   dos::TextReader reader;
-  const bool opened = OpenFile(reader, name, skipCurrentDirectory);
-  if (!opened) {
-    std::fprintf(out_, "Error when opening the file '%s'\n", name.c_str());
-  } else {
+  bool opened = OpenFile(reader, name, skipCurrentDirectory);
+  if (opened) {
     long lineNumber = 0;
     std::string_view line;
     while (!tooComplex_ && reader.ReadLine(line)) {
@@ -83,7 +81,11 @@ IncludeScanner::Result IncludeScanner::Scan(const std::string& name, bool skipCu
       PrintEntry(name, lineNumber, text);
       Scan(included, include.kind == IncludeName::kQuoted);
     }
+    // A read error cuts the listing short: reported as a file that does not
+    // open, so a main file that cannot be read does not end as a success.
+    opened = !reader.Failed();
   }
+  if (!opened) std::fprintf(out_, "Error when opening the file '%s'\n", name.c_str());
   --depth_;
   if (options_.formatted && depth_ == 1 && !tooComplex_) std::fputc('\n', out_);
   if (tooComplex_) return kTooComplex;

@@ -21,10 +21,16 @@ class RefsWriter {
   void Write(std::string_view text);
   void Suspend() { suspended_ = true; }
   void Resume() { suspended_ = false; }
+  // Writes out what is buffered; false when anything written was lost, with
+  // the errno of the first failure.
+  bool Flush(int& error);
 
  private:
+  void NoteError();
+
   std::FILE* file_;
   bool header_ = false;
   bool suspended_ = false;
   int last_ = '\n';
+  int error_ = 0;
 };

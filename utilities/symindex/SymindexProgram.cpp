@@ -69,5 +69,10 @@ int SymindexProgram::Run(const std::vector<std::string>& args) {
       status = kOpenFailed;
     }
   }
+  // A "refs" cut short by a full disk must not end as a success.
+  if (int error; !refsWriter.Flush(error)) {
+    std::fprintf(err_, "refs: %s\n", std::strerror(error));
+    return kRefsFailed;
+  }
   return status;
 }
