@@ -2,6 +2,7 @@
 
 #include "macro/interpreter/VexaMacro.h"
 #include "macro/qmi/Commands.h"
+#include "platform/dos/OutputCheck.h"
 
 #include <cstdio>
 
@@ -56,6 +57,5 @@ int main(int argc, char** argv)
     macro.Run(commands.File(0), false);
     status = ExitStatus(macro);
   }
-  std::fflush(stdout);
-  return status;
+  return dos::FinishOutput("qmi", status);
 }

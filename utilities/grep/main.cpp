@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/OutputCheck.h"
 #include "utilities/grep/GrepProgram.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,5 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   GrepProgram program(stdout);
   const int status = program.Run(args);
-  std::fflush(stdout);
-  return status;
+  return dos::FinishOutput("grep", status);
 }

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/OutputCheck.h"
 #include "utilities/strip/StripProgram.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   StripProgram program(stdout);
   const int status = program.Run(args);
-  std::fflush(stdout);
-  return status;
+  return dos::FinishOutput("strip", status);
 }
