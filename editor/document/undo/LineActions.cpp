@@ -76,6 +76,8 @@ int UndoJoinLines::Apply() {
     line.Append(d.LineAt(at + 1));
     removed_ = d.Lines().RemoveLine(at + 1);
     d.NoteLineLength(line);
+    // A cursor past the old end now stands in the appended text: its column follows.
+    line.PlaceCursor(line.CursorOffset());
     const int change = line.ClassifyCommentEdit(0, TextLine::kJoin);
     // A join can meet token characters across the joint; always settle.
     d.PropagateCommentState(change ? change : TextDocument::kCommentTokensChanged);
@@ -96,6 +98,7 @@ int UndoJoinLines::Revert() {
     const int change = line.ClassifyCommentEdit(0, TextLine::kSplit);
     // Cut where the join put the text, wherever the cursor stands.
     line.Truncate(joint_);
+    line.PlaceCursor(line.CursorOffset());
     PutLine(d, removed_, at + 1);
     d.PropagateCommentState(change ? change : TextDocument::kCommentTokensChanged);
     line.SetRedraw();
