@@ -159,6 +159,8 @@ int UndoDeleteLine::Apply() {
     TextDocument& d = Document();
     if (removed_ || !IsRealLine(d, index_)) return 0;
     removed_ = TakeLine(d, index_);
+    // A cursor after the last line stays at the position after the new last line.
+    if (d.CursorLine() > d.StoredLineCount()) cursorFrom_ = d.PlaceCursorLine(d.StoredLineCount());
     d.CountChange(+1);
     return 1;
 }
@@ -168,6 +170,8 @@ int UndoDeleteLine::Revert() {
     // Back where it was taken from, whichever line holds the cursor.
     if (!removed_ || index_ < 0 || index_ > d.StoredLineCount()) return 0;
     PutLine(d, removed_, index_);
+    if (cursorFrom_ >= 0) d.PlaceCursorLine(cursorFrom_);
+    cursorFrom_ = -1;
     d.CountChange(-1);
     return 1;
 }

@@ -74,6 +74,19 @@ TEST_F(UndoTest, JoinUndoesAtTheJointWhereverTheCursorStood) {
     EXPECT_EQ(Cur().CursorOffset(), 1);
 }
 
+TEST_F(UndoTest, DeletingTheLastLineKeepsACursorAfterItInRange) {
+    Fill({"a", "b"});
+    doc.GotoEnd();
+    Command([&] { doc.DeleteLine(1); });
+    EXPECT_EQ(doc.CursorLine(), 1);  // the position after the new last line
+    Command([&] { Cur().TypeText("x"); });
+    EXPECT_EQ(Texts(), (Lines{"a", "x"}));
+    doc.GetUndoManager().Undo();
+    doc.GetUndoManager().Undo();
+    EXPECT_EQ(Texts(), (Lines{"a", "b"}));
+    EXPECT_EQ(doc.CursorLine(), 2);
+}
+
 TEST_F(UndoTest, DeletedLineComesBackWhereItWas) {
     Fill({"a", "b", "c", "d"});
     Command([&] { doc.DeleteLine(2); });
