@@ -74,6 +74,24 @@ TEST_F(UndoTest, JoinUndoesAtTheJointWhereverTheCursorStood) {
     EXPECT_EQ(Cur().CursorOffset(), 1);
 }
 
+TEST_F(UndoTest, TypedNulEndsTheLineInOverwriteModeAndUndoBringsTheRestBack) {
+    Fill({"ab /* cd", "x"});
+    Cur().SetCursorOffset(1);
+    Command([&] { Cur().TypeChar('\0', 1); });  // insert mode: refused, the cursor stays
+    EXPECT_EQ(Cur().CursorOffset(), 1);
+    settings.insertMode = false;
+    Command([&] { Cur().TypeChar('\0', 1); });
+    EXPECT_EQ(Texts(), (Lines{"a", "x"}));
+    EXPECT_EQ(doc.LineAt(1).CommentDepth(), 0);
+    doc.GetUndoManager().Undo();
+    EXPECT_EQ(Texts(), (Lines{"ab /* cd", "x"}));
+    EXPECT_EQ(doc.LineAt(1).CommentDepth(), 1);
+    EXPECT_EQ(doc.IsModified(), 0);
+    doc.GetUndoManager().Redo();
+    EXPECT_EQ(Texts(), (Lines{"a", "x"}));
+    EXPECT_EQ(doc.LineAt(1).CommentDepth(), 0);
+}
+
 TEST_F(UndoTest, DeletingTheLastLineKeepsACursorAfterItInRange) {
     Fill({"a", "b"});
     doc.GotoEnd();
