@@ -231,6 +231,21 @@ TEST_F(UndoTest, MarkFollowingTheCursorStretchesWithIt) {
     EXPECT_EQ(first, TextDocument::kNoMarkedLine);
 }
 
+TEST_F(UndoTest, EndingAMarkOnItsAnchorClearsTheTypeOnRedoToo) {
+    Fill({"abc"});
+    Command([&] {
+        doc.SetMarkType(kStreamMark);
+        doc.BeginMark();
+    });
+    Command([&] { doc.EndMark(); });
+    EXPECT_EQ(doc.MarkType(), kNoMark);
+    doc.GetUndoManager().Undo();
+    EXPECT_EQ(doc.MarkType(), kStreamMark);
+    EXPECT_TRUE(doc.MarkFollowsCursor());
+    doc.GetUndoManager().Redo();
+    EXPECT_EQ(doc.MarkType(), kNoMark);  // else starting a stream mark would do nothing
+}
+
 TEST_F(UndoTest, MarkActionsUndoAndRedoExactly) {
     Fill({"abcdef", "ghijkl", "mnopqr"});
     doc.SetMarkType(kStreamMark);
