@@ -100,11 +100,11 @@ int TextLine::OffsetToColumn(int offset) const {
 
 TextLine& TextLine::EditTarget() { return document_ ? document_->CurrentLineForEdit() : *this; }
 
-void TextLine::InsertAtCursor(char c) {
-    if (document_)
-        UndoAction::Run(std::make_unique<UndoInsertChar>(*document_, c));
-    else
-        InsertChar(c, cursorOffset_);
+bool TextLine::InsertAtCursor(char c) {
+    if (document_) return UndoAction::Run(std::make_unique<UndoInsertChar>(*document_, c)) != 0;
+    if (c == 0) return false;
+    InsertChar(c, cursorOffset_);
+    return true;
 }
 
 void TextLine::OverwriteAtCursor(char c) {
@@ -153,7 +153,7 @@ void TextLine::TypeChar(char c, int count) {
         TextLine& line = EditTarget();
         if (line.PastEnd()) line.PadToCursor(line.Length());
         for (int i = 0; i < count; ++i) {
-            line.InsertAtCursor(c);
+            if (!line.InsertAtCursor(c)) break;  // nothing went in: the cursor stays
             line.CursorRight(1);
         }
     } else {

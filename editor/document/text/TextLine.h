@@ -107,7 +107,7 @@ public:
 
 private:
     TextLine& EditTarget();
-    void InsertAtCursor(char c);
+    bool InsertAtCursor(char c);  // false when the character was refused (a NUL)
     void OverwriteAtCursor(char c);
     void DeleteAtCursor();
     void OverwriteInText(int column, int count, int (*convert)(int));

@@ -3,6 +3,8 @@
 #include "editor/document/text/TextDocument.h"
 #include "editor/document/text/TextLine.h"
 
+#include <algorithm>
+
 namespace {
 
 // The cursor line when it may be edited at the cursor: a real line (the
@@ -56,14 +58,21 @@ int UndoOverwriteChar::Store(char c, char& previous) {
     if (!line) return 0;
     const int at = line->CursorOffset();
     const int change = line->ClassifyCommentEdit(c, TextLine::kOverwrite);
-    const bool touches = line->EditTouchesCommentTokens(c, TextLine::kOverwrite);
+    // Cutting or restoring a tail may move any number of comment tokens.
+    const bool touches = c == 0 || !cut_.empty() || line->EditTouchesCommentTokens(c, TextLine::kOverwrite);
     previous = line->CharAt(at);
-    if (c == 0)
-        line->Truncate(at);  // a NUL ends the line there
-    else if (at < line->Length())
+    if (c == 0) {
+        // A NUL ends the line there; the text it cuts off comes back with the
+        // character it replaced.
+        cut_.assign(line->Text() + std::min(at + 1, line->Length()));
+        line->Truncate(at);
+    } else if (at < line->Length()) {
         (*line)[at] = c;
-    else
+    } else {
         line->Append(c);
+        line->Append(cut_.c_str());
+        cut_.clear();
+    }
     Document().NoteLineLength(*line);
     FinishEdit(Document(), *line, change, touches, 0);
     return 1;

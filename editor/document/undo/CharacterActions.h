@@ -2,6 +2,8 @@
 
 #include "editor/document/undo/UndoAction.h"
 
+#include <string>
+
 // The actions that change one character at the document's cursor. Each
 // makes sure the cursor line is a real line first, counts as a modification
 // and keeps the comment depths up to date.
@@ -18,6 +20,7 @@ private:
 
     char newChar_;
     char oldChar_ = 0;
+    std::string cut_;  // the text a NUL cut off, until it is put back
 };
 
 // Inserts a character at the cursor; the cursor stays before it.

@@ -76,6 +76,8 @@ int UndoJoinLines::Apply() {
     line.Append(d.LineAt(at + 1));
     removed_ = d.Lines().RemoveLine(at + 1);
     d.NoteLineLength(line);
+    // A cursor past the old end now stands in the appended text: its column follows.
+    line.PlaceCursor(line.CursorOffset());
     const int change = line.ClassifyCommentEdit(0, TextLine::kJoin);
     // A join can meet token characters across the joint; always settle.
     d.PropagateCommentState(change ? change : TextDocument::kCommentTokensChanged);
@@ -96,6 +98,7 @@ int UndoJoinLines::Revert() {
     const int change = line.ClassifyCommentEdit(0, TextLine::kSplit);
     // Cut where the join put the text, wherever the cursor stands.
     line.Truncate(joint_);
+    line.PlaceCursor(line.CursorOffset());
     PutLine(d, removed_, at + 1);
     d.PropagateCommentState(change ? change : TextDocument::kCommentTokensChanged);
     line.SetRedraw();
@@ -156,6 +159,8 @@ int UndoDeleteLine::Apply() {
     TextDocument& d = Document();
     if (removed_ || !IsRealLine(d, index_)) return 0;
     removed_ = TakeLine(d, index_);
+    // A cursor after the last line stays at the position after the new last line.
+    if (d.CursorLine() > d.StoredLineCount()) cursorFrom_ = d.PlaceCursorLine(d.StoredLineCount());
     d.CountChange(+1);
     return 1;
 }
@@ -165,6 +170,8 @@ int UndoDeleteLine::Revert() {
     // Back where it was taken from, whichever line holds the cursor.
     if (!removed_ || index_ < 0 || index_ > d.StoredLineCount()) return 0;
     PutLine(d, removed_, index_);
+    if (cursorFrom_ >= 0) d.PlaceCursorLine(cursorFrom_);
+    cursorFrom_ = -1;
     d.CountChange(-1);
     return 1;
 }

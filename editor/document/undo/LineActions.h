@@ -72,4 +72,5 @@ public:
 private:
     int index_;
     std::unique_ptr<TextLine> removed_;
+    int cursorFrom_ = -1;  // the cursor line the removal pulled up, for Revert
 };

@@ -73,6 +73,10 @@ int UndoSetMarkEnd::Apply() {
     oldEnd_ = d.MarkEnd();
     d.InvalidateMarkedLines();
     d.PlaceMarkEndAt(newEnd_);
+    // An end on the anchor leaves no mark and so no mark type; done here, a
+    // Redo does it too (a type left behind would make starting the same kind
+    // of mark do nothing).
+    if (!d.HasMark()) d.PlaceMarkType(kNoMark);
     d.InvalidateMarkedLines();
     return 1;
 }

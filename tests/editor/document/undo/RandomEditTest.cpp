@@ -1,6 +1,6 @@
-// Random edit sequences: the comment depths always equal a full rescan, Undo
-// of everything gives back the original text and cursor, and Redo of
-// everything gives back the edited text.
+// Random edit sequences: the comment depths always equal a full rescan and
+// every cursor column matches its offset, Undo of everything gives back the
+// original text and cursor, and Redo of everything gives back the edited text.
 #include "tests/editor/document/text/DocumentFixture.h"
 
 #include "editor/document/undo/MarkRemovalPolicy.h"
@@ -101,6 +101,14 @@ protected:
             ASSERT_EQ(doc.LineAt(i).CommentDepth(), expected[i]) << "line " << i << " after step " << step;
     }
 
+    // A line's stored cursor column is always the column of its cursor offset.
+    void ExpectCursorColumnsMatch(int step) {
+        for (int i = 0; i <= doc.StoredLineCount(); ++i) {
+            const TextLine& line = doc.LineAt(i);
+            ASSERT_EQ(line.CursorColumn(), line.OffsetToColumn(line.CursorOffset())) << "line " << i << " after step " << step;
+        }
+    }
+
     std::mt19937 random{GetParam()};
 };
 
@@ -121,13 +129,17 @@ TEST_P(RandomEditTest, UndoAllRestoresAndRedoAllReplays) {
             Command([&] { RandomCommand(); });
         }
         ExpectDepthsRescanned(step);
+        ExpectCursorColumnsMatch(step);
         if (HasFatalFailure()) break;
     }
     const Snapshot edited = Take();
 
     doc.SetMarkEdit(true);
     int groups = 0;
-    for (; doc.GetUndoManager().Undo(); ++groups) ExpectDepthsRescanned(-1);
+    for (; doc.GetUndoManager().Undo(); ++groups) {
+        ExpectDepthsRescanned(-1);
+        ExpectCursorColumnsMatch(-1);
+    }
     EXPECT_EQ(Take(), original);
     EXPECT_EQ(doc.IsModified(), 0);
     // Groups undone during the run and never overwritten stay redoable; redo

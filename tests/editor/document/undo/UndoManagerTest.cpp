@@ -74,6 +74,37 @@ TEST_F(UndoTest, JoinUndoesAtTheJointWhereverTheCursorStood) {
     EXPECT_EQ(Cur().CursorOffset(), 1);
 }
 
+TEST_F(UndoTest, TypedNulEndsTheLineInOverwriteModeAndUndoBringsTheRestBack) {
+    Fill({"ab /* cd", "x"});
+    Cur().SetCursorOffset(1);
+    Command([&] { Cur().TypeChar('\0', 1); });  // insert mode: refused, the cursor stays
+    EXPECT_EQ(Cur().CursorOffset(), 1);
+    settings.insertMode = false;
+    Command([&] { Cur().TypeChar('\0', 1); });
+    EXPECT_EQ(Texts(), (Lines{"a", "x"}));
+    EXPECT_EQ(doc.LineAt(1).CommentDepth(), 0);
+    doc.GetUndoManager().Undo();
+    EXPECT_EQ(Texts(), (Lines{"ab /* cd", "x"}));
+    EXPECT_EQ(doc.LineAt(1).CommentDepth(), 1);
+    EXPECT_EQ(doc.IsModified(), 0);
+    doc.GetUndoManager().Redo();
+    EXPECT_EQ(Texts(), (Lines{"a", "x"}));
+    EXPECT_EQ(doc.LineAt(1).CommentDepth(), 0);
+}
+
+TEST_F(UndoTest, DeletingTheLastLineKeepsACursorAfterItInRange) {
+    Fill({"a", "b"});
+    doc.GotoEnd();
+    Command([&] { doc.DeleteLine(1); });
+    EXPECT_EQ(doc.CursorLine(), 1);  // the position after the new last line
+    Command([&] { Cur().TypeText("x"); });
+    EXPECT_EQ(Texts(), (Lines{"a", "x"}));
+    doc.GetUndoManager().Undo();
+    doc.GetUndoManager().Undo();
+    EXPECT_EQ(Texts(), (Lines{"a", "b"}));
+    EXPECT_EQ(doc.CursorLine(), 2);
+}
+
 TEST_F(UndoTest, DeletedLineComesBackWhereItWas) {
     Fill({"a", "b", "c", "d"});
     Command([&] { doc.DeleteLine(2); });
@@ -198,6 +229,21 @@ TEST_F(UndoTest, MarkFollowingTheCursorStretchesWithIt) {
     EXPECT_FALSE(doc.HasMark());
     doc.MarkedLines(first, last);
     EXPECT_EQ(first, TextDocument::kNoMarkedLine);
+}
+
+TEST_F(UndoTest, EndingAMarkOnItsAnchorClearsTheTypeOnRedoToo) {
+    Fill({"abc"});
+    Command([&] {
+        doc.SetMarkType(kStreamMark);
+        doc.BeginMark();
+    });
+    Command([&] { doc.EndMark(); });
+    EXPECT_EQ(doc.MarkType(), kNoMark);
+    doc.GetUndoManager().Undo();
+    EXPECT_EQ(doc.MarkType(), kStreamMark);
+    EXPECT_TRUE(doc.MarkFollowsCursor());
+    doc.GetUndoManager().Redo();
+    EXPECT_EQ(doc.MarkType(), kNoMark);  // else starting a stream mark would do nothing
 }
 
 TEST_F(UndoTest, MarkActionsUndoAndRedoExactly) {
