@@ -16,6 +16,7 @@
 #include "platform/qt/WindowPicture.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/backend/BackendCalls.h"
+#include "platform/win/input/KeyState.h"
 #include "tests/platform/qt/SampleView.h"
 
 using namespace win;
@@ -140,7 +141,11 @@ TEST_F(PresenterTest, QtShortcutsAndTabNeverTakeAKeyFromTheProgram) {
   QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), frame);
   QObject::connect(&shortcut, &QShortcut::activated, [&] { fired = true; });
   SendKey(frame, Qt::Key_Control, "", false, Qt::ControlModifier);
-  EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);  // seen before the program took it
+  EXPECT_TRUE(detail::AsyncKeyDown(VK_CONTROL));  // seen before the program took it
+  // Offscreen the events seen answer; on X11 the server's keymap does, which a synthetic
+  // event never reaches.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_GE(GetAsyncKeyState(VK_CONTROL), 0);
+  else EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);
   SendKey(frame, Qt::Key_S, "\x13", false, Qt::ControlModifier);
   ReleaseKey(frame, Qt::Key_S, Qt::ControlModifier);
   ReleaseKey(frame, Qt::Key_Control);
