@@ -139,11 +139,10 @@ void CloseDC(HDC hdc) {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return;
   dc->Touched();
-  Release(dc->pen);
-  Release(dc->brush);
-  Release(dc->font);
-  Release(dc->palette);
-  Release(dc->bitmap);
+  // States saved and never restored hold their objects too.
+  for (const DcState& s : dc->saved)
+    for (HGDIOBJ o : {s.pen, s.brush, s.font, s.palette, s.bitmap}) Release(o);
+  for (HGDIOBJ o : {dc->pen, dc->brush, dc->font, dc->palette, dc->bitmap}) Release(o);
   Contexts().erase(HandleValue(hdc));
 }
 

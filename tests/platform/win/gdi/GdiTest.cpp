@@ -47,6 +47,25 @@ TEST_F(GdiTest, FillRectExcludesRightAndBottomAndTakesSystemColourBrushes) {
   EXPECT_FALSE(DeleteObject(red));
 }
 
+TEST_F(GdiTest, SavedStatesHoldTheirObjectsUntilRestoredOrTheDcGoes) {
+  HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+  HWND w = Top();
+  HDC dc = GetDC(w);
+  HGDIOBJ before = SelectObject(dc, pen);
+  ASSERT_EQ(SaveDC(dc), 1);
+  SelectObject(dc, before);
+  EXPECT_FALSE(DeleteObject(pen));  // the saved state still has it
+  ASSERT_TRUE(RestoreDC(dc, -1));
+  SelectObject(dc, before);
+  ASSERT_EQ(SaveDC(dc), 1);
+  SelectObject(dc, pen);
+  SaveDC(dc);
+  SelectObject(dc, before);
+  // Released with states never restored: nothing stays held.
+  ReleaseDC(w, dc);
+  EXPECT_TRUE(DeleteObject(pen));
+}
+
 TEST_F(GdiTest, TextOpaqueFillsCellsTransparentLeavesBackground) {
   LOGFONTA lf;
   lf.lfHeight = 16;
