@@ -106,8 +106,16 @@ QScrollBar* WindowWidget::MakeBar(int bar) {
       case A::SliderToMinimum: request = win::SB_TOP; break;
       case A::SliderToMaximum: request = win::SB_BOTTOM; break;
       case A::SliderMove:
-        // The thumb follows the drag; the program hears where it is.
-        win::detail::PostScrollRequest(hwnd, bar, win::SB_THUMBTRACK, sb->sliderPosition());
+        if (sb->isSliderDown()) {
+          // The thumb follows the drag; the program hears where it is.
+          win::detail::PostScrollRequest(hwnd, bar, win::SB_THUMBTRACK, sb->sliderPosition());
+          return;
+        }
+        // Not a drag (the wheel): line requests, one per line Qt would have moved.
+        for (int steps = sb->sliderPosition() - win::GetScrollPos(hwnd, bar); steps != 0; steps += steps > 0 ? -1 : 1)
+          win::detail::PostScrollRequest(hwnd, bar, steps > 0 ? win::SB_LINEDOWN : win::SB_LINEUP, 0);
+        win::detail::PostScrollRequest(hwnd, bar, win::SB_ENDSCROLL, 0);
+        sb->setSliderPosition(win::GetScrollPos(hwnd, bar));
         return;
       default: return;
     }
@@ -119,6 +127,8 @@ QScrollBar* WindowWidget::MakeBar(int bar) {
   QObject::connect(sb, &QAbstractSlider::sliderReleased, sb, [sb, hwnd, bar] {
     win::detail::PostScrollRequest(hwnd, bar, win::SB_THUMBPOSITION, sb->sliderPosition());
     win::detail::PostScrollRequest(hwnd, bar, win::SB_ENDSCROLL, 0);
+    // Back to the program's position until it answers with SetScrollPos.
+    sb->setValue(win::GetScrollPos(hwnd, bar));
   });
   return sb;
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QShortcut>
 #include <cstdlib>
@@ -176,6 +177,43 @@ TEST_F(PresenterTest, ScrollBarRequestsScrollTheViewAndTheProgramMovesTheThumb) 
   EXPECT_TRUE(RowShows(picture, 0, sample::SampleView::LineColor(12), 0, 10));
   EXPECT_FALSE(RowShows(picture, 0, sample::SampleView::LineColor(13), 0, 10));
   EXPECT_TRUE(RowShows(picture, 1, sample::SampleView::LineColor(13), 0, 10));
+}
+
+TEST_F(PresenterTest, AfterADragOrAWheelTheThumbIsWhereTheProgramPutsIt) {
+  WNDCLASSA wc;
+  wc.lpfnWndProc = &DefWindowProcA;  // hears every request and moves nothing
+  wc.lpszClassName = "Unmoved";
+  RegisterClassA(&wc);
+  HWND still = CreateWindowExA(0, "Unmoved", "", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, 0, 0, 200, 200,
+                               nullptr, nullptr, nullptr, nullptr);
+  SetScrollRange(still, SB_VERT, 0, 10, TRUE);
+  RunLoop();
+  QScrollBar* unmoved = platform->Presenter().WidgetOf(still)->ScrollBar(SB_VERT);
+  QScrollBar* bar = static_cast<qt::WindowWidget*>(text)->ScrollBar(SB_VERT);
+  ASSERT_NE(unmoved, nullptr);
+  auto wheelDown = [](QScrollBar* sb) {
+    QPointF at(sb->width() / 2.0, sb->height() / 2.0);
+    QWheelEvent wheel(at, sb->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sb, &wheel);
+  };
+  for (QScrollBar* sb : {unmoved, bar}) {
+    sb->setSliderDown(true);
+    sb->setSliderPosition(6);
+    sb->setSliderDown(false);
+    RunLoop();
+  }
+  EXPECT_EQ(unmoved->value(), 0);
+  EXPECT_EQ(view->TopLine(), 6);
+  EXPECT_EQ(bar->value(), 6);
+  wheelDown(unmoved);
+  wheelDown(bar);
+  RunLoop();
+  EXPECT_EQ(unmoved->value(), 0);
+  EXPECT_GT(view->TopLine(), 6);  // line requests, as many as Qt would scroll
+  EXPECT_EQ(bar->value(), view->TopLine());
+  DestroyWindow(still);
+  UnregisterClassA("Unmoved", nullptr);
 }
 
 TEST_F(PresenterTest, PictureShowsLinesAndTheCaretWhichTheBackingImageNeverHolds) {
