@@ -56,7 +56,18 @@ BOOL ShowWindow(HWND hwnd, int command) {
     case SW_SHOWNORMAL:
     case SW_SHOWNOACTIVATE:
     case SW_RESTORE:
-      if (minimized || maximized) {
+      if (minimized && command == SW_RESTORE && w->restoreMaximized) {
+        w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+        RECT full = MaximizedRect(*w);
+        bool sized = full.right - full.left != w->rect.right - w->rect.left ||
+                     full.bottom - full.top != w->rect.bottom - w->rect.top;
+        detail::PlaceWindow(hwnd, full);
+        if (!sized && IsWindow(hwnd)) {
+          RECT c;
+          GetClientRect(hwnd, &c);
+          SendMessageA(hwnd, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(static_cast<WORD>(c.right), static_cast<WORD>(c.bottom)));
+        }
+      } else if (minimized || maximized) {
         w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
         detail::PlaceWindow(hwnd, w->restoreRect);
         if (minimized && !maximized && IsWindow(hwnd)) {
@@ -73,6 +84,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     case SW_SHOWMINNOACTIVE:
       if (!minimized) {
         if (!maximized) w->restoreRect = w->rect;
+        w->restoreMaximized = maximized;
         w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
         if (Presenter* p = GetPresenter()) p->WindowChanged(hwnd);
         SendMessageA(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);

@@ -134,6 +134,9 @@ TEST_F(WindowLifeTest, ShowCommandsSetIconicZoomedAndVisible) {
       {SW_RESTORE, true, false, false},    {SW_SHOWMAXIMIZED, true, false, true},
       {SW_HIDE, false, false, true},       {SW_SHOWNORMAL, true, false, false},
       {SW_MINIMIZE, true, true, false},    {SW_SHOWNA, true, true, false},
+      // Minimised from maximised, a restore maximises again; the next restore is normal.
+      {SW_SHOWMAXIMIZED, true, false, true}, {SW_MINIMIZE, true, true, false},
+      {SW_RESTORE, true, false, true},     {SW_RESTORE, true, false, false},
   };
   for (const Case& c : cases) {
     ShowWindow(top, c.command);
