@@ -81,6 +81,11 @@ TEST_F(WindowLifeTest, WindowWordsTextAndFamily) {
   SetWindowLongA(child, 4, -5);  // class extra bytes
   EXPECT_EQ(GetWindowLongA(child, 4), -5);
   EXPECT_EQ(GetWindowLongA(child, 8), 0);  // beyond the extra bytes
+  int object = 0;
+  auto pointer = reinterpret_cast<LONG_PTR>(&object);
+  SetWindowLongPtrA(child, 0, pointer);  // a pointer keeps all its bits
+  EXPECT_EQ(GetWindowLongPtrA(child, 0), pointer);
+  EXPECT_EQ(SetWindowLongPtrA(child, 4, 1), 0);  // would reach beyond the extra bytes
   EXPECT_TRUE(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE);
 
   SetWindowTextA(top, "Vexa - a.c");
