@@ -216,6 +216,41 @@ TEST_F(PresenterTest, AfterADragOrAWheelTheThumbIsWhereTheProgramPutsIt) {
   UnregisterClassA("Unmoved", nullptr);
 }
 
+std::vector<LPARAM> g_sizes;
+bool g_destroyOnSize = false;
+LRESULT SizeRecorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SIZE) {
+    g_sizes.push_back(lParam);
+    if (g_destroyOnSize) DestroyWindow(hwnd);
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(PresenterTest, WhereTheWindowSystemOverridesASizeTheLastSizeMessageSaysSo) {
+  WNDCLASSA wc;
+  wc.lpfnWndProc = &SizeRecorder;
+  wc.lpszClassName = "SizeRecorder";
+  RegisterClassA(&wc);
+  HWND top = CreateWindowExA(0, "SizeRecorder", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                             nullptr, nullptr, nullptr);
+  RunLoop();
+  platform->Presenter().WidgetOf(top)->setMinimumSize(200, 200);  // the window system's limit
+  g_sizes.clear();
+  MoveWindow(top, 10, 20, 50, 40, TRUE);
+  RECT client;
+  GetClientRect(top, &client);
+  EXPECT_EQ(client.right, 200);
+  ASSERT_FALSE(g_sizes.empty());
+  EXPECT_EQ(g_sizes.back(), MAKELPARAM(200, 200));
+  // Gone inside that message: nothing touches it afterwards.
+  g_destroyOnSize = true;
+  MoveWindow(top, 0, 0, 30, 30, TRUE);
+  g_destroyOnSize = false;
+  EXPECT_FALSE(IsWindow(top));
+  RunLoop(1);
+  UnregisterClassA("SizeRecorder", nullptr);
+}
+
 TEST_F(PresenterTest, PictureShowsLinesAndTheCaretWhichTheBackingImageNeverHolds) {
   SendKey(frame, Qt::Key_Down, "");
   ReleaseKey(frame, Qt::Key_Down);
