@@ -292,6 +292,20 @@ TEST_F(PresenterTest, MessageBoxAnswersTheButtonPressedWhileTheProgramsTimersRun
   EXPECT_EQ(GetFocus(), view->Text());
 }
 
+HWND g_doomed = nullptr;
+void DestroyDoomed(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  DestroyWindow(g_doomed);
+}
+
+TEST_F(PresenterTest, MessageBoxWhoseOwnerIsDestroyedGoesWithIt) {
+  g_doomed = view->Frame();
+  SetTimer(nullptr, 0, 5, &DestroyDoomed);
+  EXPECT_EQ(MessageBox(view->Frame(), "Save changes?", "Vexa", MB_YESNOCANCEL), IDCANCEL);
+  EXPECT_FALSE(IsWindow(g_doomed));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(PresenterTest, FontDialogFillsTheLogicalFontAndPointSize) {
   QTimer::singleShot(0, [] {
     auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
