@@ -230,6 +230,17 @@ TEST_F(MouseInputTest, DisabledWindowGetsNoMouseAndTheChildsClassCursorIsSet) {
   EXPECT_TRUE(Of(child, WM_LBUTTONDOWN).empty());
   EXPECT_EQ(CursorShapeId(LoadCursorA(nullptr, IDC_WAIT)), 32514);
   EXPECT_EQ(LoadCursorA(nullptr, MAKEINTRESOURCEA(1)), nullptr);
+  // A parent that destroys the child while asked about its cursor.
+  EnableWindow(child, TRUE);
+  handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM, LRESULT& result) {
+    if (hwnd != window || message != WM_SETCURSOR) return false;
+    DestroyWindow(child);
+    result = FALSE;
+    return true;
+  };
+  input::PostMouse(WM_MOUSEMOVE, child, p);
+  Pump();
+  EXPECT_FALSE(IsWindow(child));
 }
 
 }  // namespace
