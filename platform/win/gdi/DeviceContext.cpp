@@ -290,6 +290,8 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 int SetMapMode(HDC hdc, int mode) {
   detail::DeviceContext* dc = detail::FindDC(hdc);
   if (!dc || (mode != MM_TEXT && mode != MM_ANISOTROPIC && mode != MM_ISOTROPIC)) return 0;
+  // MM_TEXT is one to one, and a later scaling mode starts from there.
+  if (mode == MM_TEXT) dc->windowExt = dc->viewportExt = SIZE{1, 1};
   std::swap(dc->mapMode, mode);
   return mode;
 }

@@ -167,6 +167,13 @@ TEST_F(GdiTest, MappingModesAndOriginsMoveAndScaleDrawing) {
   EXPECT_EQ(GetPixel(mem, 4, 4), kBlue);
   EXPECT_EQ(GetPixel(mem, 13, 13), kBlue);
   EXPECT_EQ(GetPixel(mem, 14, 13), kBlack);
+  // Back in a scaling mode, the extents are MM_TEXT's one to one.
+  SetMapMode(mem, MM_ANISOTROPIC);
+  p = POINT{20, 40};
+  LPtoDP(mem, &p, 1);
+  EXPECT_EQ(p.x, 20);
+  EXPECT_EQ(p.y, 40);
+  SetMapMode(mem, MM_TEXT);
   DeleteObject(blue);
 }
 
