@@ -154,6 +154,14 @@ TEST_F(WindowLifeTest, ShowCommandsSetIconicZoomedAndVisible) {
   GetWindowRect(top, &r);
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.right, 500);
+  // A change of state is heard even where the size stays: a window as big as the screen.
+  MoveWindow(top, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), TRUE);
+  log.clear();
+  ShowWindow(top, SW_SHOWMAXIMIZED);
+  ShowWindow(top, SW_RESTORE);
+  ASSERT_EQ(Of(top, WM_SIZE).size(), 2u);
+  EXPECT_EQ(Of(top, WM_SIZE)[0].wParam, SIZE_MAXIMIZED);
+  EXPECT_EQ(Of(top, WM_SIZE)[1].wParam, SIZE_RESTORED);
   HWND child = Child(top, 1, 0);
   EXPECT_FALSE(IsWindowVisible(child));
   ShowWindow(child, SW_SHOW);
