@@ -251,6 +251,53 @@ TEST_F(PresenterTest, WhereTheWindowSystemOverridesASizeTheLastSizeMessageSaysSo
   UnregisterClassA("SizeRecorder", nullptr);
 }
 
+std::vector<WPARAM> g_sizeKinds;
+LRESULT SizeKindRecorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SIZE) g_sizeKinds.push_back(wParam);
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(PresenterTest, MinimisingAndMaximisingThroughTheWindowSystemReachTheProgram) {
+  WNDCLASSA wc;
+  wc.lpfnWndProc = &SizeKindRecorder;
+  wc.lpszClassName = "SizeKindRecorder";
+  RegisterClassA(&wc);
+  HWND top = CreateWindowExA(0, "SizeKindRecorder", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
+                             nullptr, nullptr, nullptr, nullptr);
+  RunLoop();
+  QWidget* widget = platform->Presenter().WidgetOf(top);
+  auto placed = [&] {
+    RECT r;
+    GetWindowRect(top, &r);
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  };
+  QRect normal = placed();
+  widget->showMaximized();  // as the title bar's button does
+  RunLoop();
+  EXPECT_TRUE(IsZoomed(top));
+  EXPECT_EQ(g_sizeKinds.back(), SIZE_MAXIMIZED);
+  EXPECT_EQ(placed(), widget->geometry());
+  widget->showMinimized();
+  RunLoop();
+  EXPECT_TRUE(IsIconic(top));
+  EXPECT_EQ(g_sizeKinds.back(), SIZE_MINIMIZED);
+  widget->showNormal();
+  RunLoop();
+  EXPECT_FALSE(IsIconic(top) || IsZoomed(top));
+  EXPECT_EQ(placed().size(), normal.size());
+  // The program restoring a window the user maximised makes the widget normal again.
+  widget->showMaximized();
+  RunLoop();
+  ShowWindow(top, SW_RESTORE);
+  RunLoop();
+  EXPECT_FALSE(widget->isMaximized());
+  EXPECT_EQ(placed().size(), normal.size());
+  EXPECT_EQ(g_sizeKinds.back(), SIZE_RESTORED);
+  DestroyWindow(top);
+  RunLoop(1);
+  UnregisterClassA("SizeKindRecorder", nullptr);
+}
+
 TEST_F(PresenterTest, PictureShowsLinesAndTheCaretWhichTheBackingImageNeverHolds) {
   SendKey(frame, Qt::Key_Down, "");
   ReleaseKey(frame, Qt::Key_Down);
