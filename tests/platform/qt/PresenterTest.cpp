@@ -216,23 +216,36 @@ TEST_F(PresenterTest, AfterADragOrAWheelTheThumbIsWhereTheProgramPutsIt) {
   UnregisterClassA("Unmoved", nullptr);
 }
 
-std::vector<LPARAM> g_sizes;
+struct SizeSeen {
+  WPARAM kind;
+  LPARAM size;
+};
+std::vector<SizeSeen> g_sizes;
 bool g_destroyOnSize = false;
 LRESULT SizeRecorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SIZE) {
-    g_sizes.push_back(lParam);
+    g_sizes.push_back({wParam, lParam});
     if (g_destroyOnSize) DestroyWindow(hwnd);
   }
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
+// A plain top-level window whose WM_SIZE messages land in g_sizes.
+HWND SizeRecorderWindow() {
+  static const bool registered = [] {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = &SizeRecorder;
+    wc.lpszClassName = "SizeRecorder";
+    return RegisterClassA(&wc) != 0;
+  }();
+  EXPECT_TRUE(registered);
+  g_sizes.clear();
+  return CreateWindowExA(0, "SizeRecorder", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                         nullptr, nullptr, nullptr);
+}
+
 TEST_F(PresenterTest, WhereTheWindowSystemOverridesASizeTheLastSizeMessageSaysSo) {
-  WNDCLASSA wc;
-  wc.lpfnWndProc = &SizeRecorder;
-  wc.lpszClassName = "SizeRecorder";
-  RegisterClassA(&wc);
-  HWND top = CreateWindowExA(0, "SizeRecorder", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
-                             nullptr, nullptr, nullptr);
+  HWND top = SizeRecorderWindow();
   RunLoop();
   platform->Presenter().WidgetOf(top)->setMinimumSize(200, 200);  // the window system's limit
   g_sizes.clear();
@@ -241,29 +254,17 @@ TEST_F(PresenterTest, WhereTheWindowSystemOverridesASizeTheLastSizeMessageSaysSo
   GetClientRect(top, &client);
   EXPECT_EQ(client.right, 200);
   ASSERT_FALSE(g_sizes.empty());
-  EXPECT_EQ(g_sizes.back(), MAKELPARAM(200, 200));
+  EXPECT_EQ(g_sizes.back().size, MAKELPARAM(200, 200));
   // Gone inside that message: nothing touches it afterwards.
   g_destroyOnSize = true;
   MoveWindow(top, 0, 0, 30, 30, TRUE);
   g_destroyOnSize = false;
   EXPECT_FALSE(IsWindow(top));
   RunLoop(1);
-  UnregisterClassA("SizeRecorder", nullptr);
-}
-
-std::vector<WPARAM> g_sizeKinds;
-LRESULT SizeKindRecorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SIZE) g_sizeKinds.push_back(wParam);
-  return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 TEST_F(PresenterTest, MinimisingAndMaximisingThroughTheWindowSystemReachTheProgram) {
-  WNDCLASSA wc;
-  wc.lpfnWndProc = &SizeKindRecorder;
-  wc.lpszClassName = "SizeKindRecorder";
-  RegisterClassA(&wc);
-  HWND top = CreateWindowExA(0, "SizeKindRecorder", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
-                             nullptr, nullptr, nullptr, nullptr);
+  HWND top = SizeRecorderWindow();
   RunLoop();
   QWidget* widget = platform->Presenter().WidgetOf(top);
   auto placed = [&] {
@@ -275,12 +276,12 @@ TEST_F(PresenterTest, MinimisingAndMaximisingThroughTheWindowSystemReachTheProgr
   widget->showMaximized();  // as the title bar's button does
   RunLoop();
   EXPECT_TRUE(IsZoomed(top));
-  EXPECT_EQ(g_sizeKinds.back(), SIZE_MAXIMIZED);
+  EXPECT_EQ(g_sizes.back().kind, SIZE_MAXIMIZED);
   EXPECT_EQ(placed(), widget->geometry());
   widget->showMinimized();
   RunLoop();
   EXPECT_TRUE(IsIconic(top));
-  EXPECT_EQ(g_sizeKinds.back(), SIZE_MINIMIZED);
+  EXPECT_EQ(g_sizes.back().kind, SIZE_MINIMIZED);
   widget->showNormal();
   RunLoop();
   EXPECT_FALSE(IsIconic(top) || IsZoomed(top));
@@ -292,10 +293,9 @@ TEST_F(PresenterTest, MinimisingAndMaximisingThroughTheWindowSystemReachTheProgr
   RunLoop();
   EXPECT_FALSE(widget->isMaximized());
   EXPECT_EQ(placed().size(), normal.size());
-  EXPECT_EQ(g_sizeKinds.back(), SIZE_RESTORED);
+  EXPECT_EQ(g_sizes.back().kind, SIZE_RESTORED);
   DestroyWindow(top);
   RunLoop(1);
-  UnregisterClassA("SizeKindRecorder", nullptr);
 }
 
 TEST_F(PresenterTest, PictureShowsLinesAndTheCaretWhichTheBackingImageNeverHolds) {
