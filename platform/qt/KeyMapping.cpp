@@ -13,8 +13,11 @@ namespace {
 
 using namespace win;
 
-// Linux input codes (X11 key codes less 8) of the OEM keys, which are also their scan codes.
-int OemKeyByPosition(int code) {
+// Linux input codes (X11 key codes less 8) of the OEM keys and the digit row, which are also
+// their scan codes. The digit row is VK '1' to '0' whatever it types (AZERTY's "&" key is '1').
+int KeyByPosition(int code) {
+  if (code >= 2 && code <= 10) return '1' + (code - 2);
+  if (code == 11) return '0';
   switch (code) {
     case 12: return VK_OEM_MINUS;
     case 13: return VK_OEM_PLUS;
@@ -131,7 +134,7 @@ input::KeyEvent KeyEventFromQt(const QKeyEvent& event, bool down) {
   int native = static_cast<int>(event.nativeScanCode());
   int code = native >= 8 ? native - 8 : 0;  // X11 key codes are the Linux input codes plus 8
   int vk = keypad ? KeypadKey(key) : 0;
-  if (!vk && code) vk = OemKeyByPosition(code);
+  if (!vk && code) vk = KeyByPosition(code);
   if (!vk) vk = NamedKey(key);
   if (!vk) vk = OemKeyByCharacter(key);
   k.virtualKey = vk;

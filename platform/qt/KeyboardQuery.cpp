@@ -1,7 +1,10 @@
 #include "platform/qt/KeyboardQuery.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/win/input/VirtualKeys.h"
@@ -67,21 +70,30 @@ std::optional<bool> QueryKeyDown(int virtualKey) {
   if (virtualKey == VK_LBUTTON) return (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
   if (virtualKey == VK_RBUTTON) return (QGuiApplication::mouseButtons() & Qt::RightButton) != 0;
   if (virtualKey == VK_MBUTTON) return (QGuiApplication::mouseButtons() & Qt::MiddleButton) != 0;
-  xcb_connection_t* c = x11->connection();
-  xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
-  if (!reply) return std::nullopt;
+  // A query is a round trip to the server; loops that poll Esc on every pass reuse an answer
+  // for a few milliseconds, far less than a key is held.
+  static std::array<std::uint8_t, 32> keys{};
+  static std::chrono::steady_clock::time_point asked;
+  static bool known = false;
+  auto now = std::chrono::steady_clock::now();
+  if (!known || now - asked > std::chrono::milliseconds(10)) {
+    xcb_connection_t* c = x11->connection();
+    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
+    if (!reply) return std::nullopt;
+    std::copy(std::begin(reply->keys), std::end(reply->keys), keys.begin());
+    std::free(reply);
+    asked = now;
+    known = true;
+  }
   auto down = [&](int vk) {
     int code = vk > 0 && vk < 256 ? Codes()[vk] : 0;
     int x = code + 8;  // X11 key codes are the input codes plus 8
-    return code > 0 && ((reply->keys[x / 8] >> (x % 8)) & 1);
+    return code > 0 && ((keys[x / 8] >> (x % 8)) & 1);
   };
-  bool result;
-  if (virtualKey == VK_SHIFT) result = down(VK_LSHIFT) || down(VK_RSHIFT);
-  else if (virtualKey == VK_CONTROL) result = down(VK_LCONTROL) || down(VK_RCONTROL);
-  else if (virtualKey == VK_MENU) result = down(VK_LMENU) || down(VK_RMENU);
-  else result = down(virtualKey);
-  std::free(reply);
-  return result;
+  if (virtualKey == VK_SHIFT) return down(VK_LSHIFT) || down(VK_RSHIFT);
+  if (virtualKey == VK_CONTROL) return down(VK_LCONTROL) || down(VK_RCONTROL);
+  if (virtualKey == VK_MENU) return down(VK_LMENU) || down(VK_RMENU);
+  return down(virtualKey);
 #else
   (void)virtualKey;
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/qt/AnsiText.h"
@@ -25,7 +26,9 @@ namespace qt {
 int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption, win::UINT style) {
   QWidget* parent = nullptr;
   if (QtPlatform* platform = QtPlatform::Current()) parent = platform->Presenter().WidgetOf(owner);
-  QMessageBox box(parent);
+  // Held through a guard: destroying the owner window while the box is up takes the box along.
+  QPointer<QMessageBox> guard = new QMessageBox(parent);
+  QMessageBox& box = *guard;
   box.setWindowTitle(FromAnsi(caption ? caption : ""));
   box.setText(FromAnsi(text ? text : ""));
   switch (style & win::MB_ICONMASK) {
@@ -56,7 +59,7 @@ int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption
   // The box's own loop is the program's queue, so timers and paints go on while it is up.
   box.setWindowModality(Qt::ApplicationModal);
   box.show();
-  while (box.isVisible()) {
+  while (guard && guard->isVisible()) {
     win::MSG msg;
     if (!win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
       win::WaitMessage();
@@ -65,15 +68,16 @@ int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption
     if (msg.message == win::WM_QUIT) {
       // Ends the box; the quit is left for the loop that called it.
       win::PostQuitMessage(static_cast<int>(msg.wParam));
-      box.hide();
       break;
     }
     win::TranslateMessage(&msg);
     win::DispatchMessageA(&msg);
   }
+  QAbstractButton* clicked = guard ? guard->clickedButton() : nullptr;
+  delete guard.data();
   if (win::IsWindow(focus)) win::SetFocus(focus);
   for (std::size_t i = 0; i < made.size(); ++i)
-    if (box.clickedButton() == made[i]) return buttons[i].answer;
+    if (clicked == made[i]) return buttons[i].answer;
   // Closed without a button: Cancel where there is one, else the default.
   for (const Button& b : buttons)
     if (b.answer == win::IDCANCEL) return win::IDCANCEL;

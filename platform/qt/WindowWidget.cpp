@@ -20,6 +20,7 @@
 #include "platform/win/scroll/ScrollBar.h"
 #include "platform/win/window/Geometry.h"
 #include "platform/win/window/Messages.h"
+#include "platform/win/window/ShowState.h"
 #include "platform/win/window/Styles.h"
 #include "platform/win/window/SystemMetrics.h"
 #include "platform/win/window/WindowObject.h"
@@ -72,12 +73,14 @@ void WindowWidget::Sync() {
   SyncScrollBars();
   bool visible = (w->style & win::WS_VISIBLE) != 0;
   bool minimized = !w->IsChild() && (w->style & win::WS_MINIMIZE);
+  bool maximized = !w->IsChild() && (w->style & win::WS_MAXIMIZE);
   if (!visible) {
     if (!isHidden()) hide();
   } else if (minimized) {
     if (!isMinimized()) showMinimized();
-  } else if (isHidden() || isMinimized()) {
+  } else if (isHidden() || isMinimized() || (isMaximized() && !maximized)) {
     showNormal();
+    if (geometry != this->geometry()) setGeometry(geometry);
   }
   syncing_ = false;
   // The window system may place a window elsewhere than asked: the core takes its word once.
@@ -106,8 +109,16 @@ QScrollBar* WindowWidget::MakeBar(int bar) {
       case A::SliderToMinimum: request = win::SB_TOP; break;
       case A::SliderToMaximum: request = win::SB_BOTTOM; break;
       case A::SliderMove:
-        // The thumb follows the drag; the program hears where it is.
-        win::detail::PostScrollRequest(hwnd, bar, win::SB_THUMBTRACK, sb->sliderPosition());
+        if (sb->isSliderDown()) {
+          // The thumb follows the drag; the program hears where it is.
+          win::detail::PostScrollRequest(hwnd, bar, win::SB_THUMBTRACK, sb->sliderPosition());
+          return;
+        }
+        // Not a drag (the wheel): line requests, one per line Qt would have moved.
+        for (int steps = sb->sliderPosition() - win::GetScrollPos(hwnd, bar); steps != 0; steps += steps > 0 ? -1 : 1)
+          win::detail::PostScrollRequest(hwnd, bar, steps > 0 ? win::SB_LINEDOWN : win::SB_LINEUP, 0);
+        win::detail::PostScrollRequest(hwnd, bar, win::SB_ENDSCROLL, 0);
+        sb->setSliderPosition(win::GetScrollPos(hwnd, bar));
         return;
       default: return;
     }
@@ -119,6 +130,8 @@ QScrollBar* WindowWidget::MakeBar(int bar) {
   QObject::connect(sb, &QAbstractSlider::sliderReleased, sb, [sb, hwnd, bar] {
     win::detail::PostScrollRequest(hwnd, bar, win::SB_THUMBPOSITION, sb->sliderPosition());
     win::detail::PostScrollRequest(hwnd, bar, win::SB_ENDSCROLL, 0);
+    // Back to the program's position until it answers with SetScrollPos.
+    sb->setValue(win::GetScrollPos(hwnd, bar));
   });
   return sb;
 }
@@ -268,7 +281,26 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 void WindowWidget::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && !parentWidget() && isActiveWindow())
     win::input::WindowActivated(hwnd_, false);
+  if (event->type() == QEvent::WindowStateChange && !parentWidget() && !syncing_) AdoptWindowState();
   QWidget::changeEvent(event);
+}
+
+void WindowWidget::AdoptWindowState() {
+  // The user minimised, maximised or restored the window through the window system: the
+  // program hears it as the show command, then the place the window system gave it.
+  win::detail::WindowObject* w = win::detail::Find(hwnd_);
+  if (!w || !(w->style & win::WS_VISIBLE)) return;
+  bool minimized = isMinimized(), maximized = !minimized && isMaximized();
+  if (minimized == ((w->style & win::WS_MINIMIZE) != 0) && maximized == ((w->style & win::WS_MAXIMIZE) != 0)) return;
+  QRect normal = normalGeometry();
+  adopting_ = true;
+  win::ShowWindow(hwnd_, minimized ? win::SW_SHOWMINNOACTIVE : maximized ? win::SW_SHOWMAXIMIZED : win::SW_SHOWNORMAL);
+  adopting_ = false;
+  w = win::detail::Find(hwnd_);
+  if (!w) return;
+  if (maximized && normal.isValid())
+    w->restoreRect = win::RECT{normal.left(), normal.top(), normal.left() + normal.width(), normal.top() + normal.height()};
+  if (!minimized) ReportGeometry();
 }
 
 bool WindowWidget::focusNextPrevChild(bool) { return false; }

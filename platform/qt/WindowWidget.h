@@ -42,6 +42,7 @@ class WindowWidget : public QWidget {
   void Mouse(QMouseEvent* event, win::UINT message, bool doubleClick);
   void Key(QKeyEvent* event, bool down);
   void ReportGeometry();
+  void AdoptWindowState();
   QScrollBar* MakeBar(int bar);
 
   QtPresenter& presenter_;

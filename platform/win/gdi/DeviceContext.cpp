@@ -139,11 +139,10 @@ void CloseDC(HDC hdc) {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return;
   dc->Touched();
-  Release(dc->pen);
-  Release(dc->brush);
-  Release(dc->font);
-  Release(dc->palette);
-  Release(dc->bitmap);
+  // States saved and never restored hold their objects too.
+  for (const DcState& s : dc->saved)
+    for (HGDIOBJ o : {s.pen, s.brush, s.font, s.palette, s.bitmap}) Release(o);
+  for (HGDIOBJ o : {dc->pen, dc->brush, dc->font, dc->palette, dc->bitmap}) Release(o);
   Contexts().erase(HandleValue(hdc));
 }
 
@@ -291,6 +290,8 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 int SetMapMode(HDC hdc, int mode) {
   detail::DeviceContext* dc = detail::FindDC(hdc);
   if (!dc || (mode != MM_TEXT && mode != MM_ANISOTROPIC && mode != MM_ISOTROPIC)) return 0;
+  // MM_TEXT is one to one, and a later scaling mode starts from there.
+  if (mode == MM_TEXT) dc->windowExt = dc->viewportExt = SIZE{1, 1};
   std::swap(dc->mapMode, mode);
   return mode;
 }

@@ -15,7 +15,7 @@ namespace {
 struct OemKey {
   int vk;
   char plain, shifted;
-  int ctrl;  // with Ctrl, -1 for none
+  int ctrl;  // with Ctrl (with Ctrl+Shift for the minus key), -1 for none
 };
 constexpr OemKey kOemKeys[] = {
     {VK_OEM_1, ';', ':', -1},      {VK_OEM_PLUS, '=', '+', -1},  {VK_OEM_COMMA, ',', '<', -1},
@@ -39,20 +39,22 @@ int CharacterOfKey(int vk, bool shift, bool ctrl, bool capsLock) {
     return shift ? shifted[vk - '0'] : vk;
   }
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return ctrl ? -1 : '0' + (vk - VK_NUMPAD0);
+  // The US layout has a Ctrl+Shift character only for letters, 2, 6 and minus.
+  bool ctrlShift = ctrl && shift;
   for (const OemKey& k : kOemKeys)
-    if (k.vk == vk) return ctrl ? k.ctrl : shift ? k.shifted : k.plain;
+    if (k.vk == vk) return ctrl ? ((vk == VK_OEM_MINUS) == shift ? k.ctrl : -1) : shift ? k.shifted : k.plain;
   switch (vk) {
-    case VK_SPACE: return ' ';
-    case VK_RETURN: return ctrl ? 10 : 13;
-    case VK_BACK: return ctrl ? 127 : 8;
+    case VK_SPACE: return ctrlShift ? -1 : ' ';
+    case VK_RETURN: return ctrlShift ? -1 : ctrl ? 10 : 13;
+    case VK_BACK: return ctrlShift ? -1 : ctrl ? 127 : 8;
     case VK_TAB: return ctrl ? -1 : 9;
-    case VK_ESCAPE: return 27;
-    case VK_CANCEL: return ctrl ? 3 : -1;
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_DECIMAL: return '.';
-    case VK_DIVIDE: return '/';
+    case VK_ESCAPE: return ctrlShift ? -1 : 27;
+    case VK_CANCEL: return ctrl && !shift ? 3 : -1;
+    case VK_MULTIPLY: return ctrl ? -1 : '*';
+    case VK_ADD: return ctrl ? -1 : '+';
+    case VK_SUBTRACT: return ctrl ? -1 : '-';
+    case VK_DECIMAL: return ctrl ? -1 : '.';
+    case VK_DIVIDE: return ctrl ? -1 : '/';
     default: return -1;
   }
 }

@@ -36,18 +36,16 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
   elapseMs = std::max<UINT>(elapseMs, 1);
   auto& timers = Timers();
   DWORD now = GetTickCount();
-  if (hwnd) {
-    for (Timer& t : timers) {
-      if (t.hwnd == hwnd && t.id == id) {
-        t.interval = elapseMs;
-        t.proc = proc;
-        t.due = now + elapseMs;
-        return id ? id : 1;
-      }
+  // Setting a timer again restarts it; a thread timer is named by the id it was given.
+  for (Timer& t : timers) {
+    if (t.hwnd == hwnd && t.id == id && (hwnd || id)) {
+      t.interval = elapseMs;
+      t.proc = proc;
+      t.due = now + elapseMs;
+      return id ? id : 1;
     }
-  } else {
-    id = ++g_nextThreadTimer;
   }
+  if (!hwnd) id = ++g_nextThreadTimer;
   timers.push_back(Timer{hwnd, id, elapseMs, proc, now + elapseMs});
   return hwnd ? (id ? id : 1) : id;
 }

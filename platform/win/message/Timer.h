@@ -7,8 +7,8 @@ namespace win {
 
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 
-// With a window, the id is the caller's (setting it again restarts it); without one, a new id
-// is returned. 0 on failure.
+// With a window, the id is the caller's; without one, a new id is returned unless the id names
+// a live thread timer. Setting a timer again restarts it. 0 on failure.
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
 

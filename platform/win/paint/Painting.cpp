@@ -65,7 +65,13 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
 BOOL UpdateWindow(HWND hwnd) {
   detail::WindowObject* w = detail::Find(hwnd);
   if (!w) return FALSE;
-  if (!IsRectEmpty(&w->invalid) && w->Visible()) SendMessageA(hwnd, WM_PAINT, 0, 0);
+  if (!w->Visible()) return TRUE;
+  if (!IsRectEmpty(&w->invalid)) SendMessageA(hwnd, WM_PAINT, 0, 0);
+  // The children's invalid areas are painted too, after their parent.
+  if ((w = detail::Find(hwnd))) {
+    std::vector<HWND> children = w->children;
+    for (HWND c : children) UpdateWindow(c);
+  }
   return TRUE;
 }
 

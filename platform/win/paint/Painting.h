@@ -18,7 +18,7 @@ struct PAINTSTRUCT {
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
-// Sends WM_PAINT at once when something is invalid.
+// Sends WM_PAINT at once to the window and then its children where something is invalid.
 BOOL UpdateWindow(HWND hwnd);
 // Clips to the invalid area, sends WM_ERASEBKGND when asked for, validates.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);

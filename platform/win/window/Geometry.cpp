@@ -44,6 +44,14 @@ void PlaceWindow(HWND hwnd, RECT rect) {
     }
   }
   if (Presenter* p = GetPresenter()) p->WindowChanged(hwnd);
+  // The window system may have placed it elsewhere meanwhile, telling the window already (which
+  // may have gone then): the messages below say where it is now.
+  if (!(w = Find(hwnd))) return;
+  client = ClientAreaInWindow(*w);
+  newW = client.right - client.left;
+  newH = client.bottom - client.top;
+  sized = oldW != newW || oldH != newH;
+  moved = oldRect.left != w->rect.left || oldRect.top != w->rect.top;
   if (moved) {
     POINT origin{};
     ClientToScreen(hwnd, &origin);

@@ -37,6 +37,19 @@ RECT MaximizedRect(const detail::WindowObject& w) {
   return r;
 }
 
+// Places the window for its new show state; it hears WM_SIZE with the state even where its
+// size stays the same.
+void PlaceInState(HWND hwnd, RECT rect, WPARAM kind) {
+  detail::WindowObject* w = detail::Find(hwnd);
+  if (!w) return;
+  bool sized = rect.right - rect.left != w->rect.right - w->rect.left || rect.bottom - rect.top != w->rect.bottom - w->rect.top;
+  detail::PlaceWindow(hwnd, rect);
+  if (sized || !IsWindow(hwnd)) return;
+  RECT c;
+  GetClientRect(hwnd, &c);
+  SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(c.right), static_cast<WORD>(c.bottom)));
+}
+
 void Activate(HWND hwnd) {
   detail::WindowObject* w = detail::Find(hwnd);
   if (w && !w->IsChild()) SetActiveWindow(hwnd);
@@ -56,14 +69,12 @@ BOOL ShowWindow(HWND hwnd, int command) {
     case SW_SHOWNORMAL:
     case SW_SHOWNOACTIVATE:
     case SW_RESTORE:
-      if (minimized || maximized) {
+      if (minimized && command == SW_RESTORE && w->restoreMaximized) {
+        w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+        PlaceInState(hwnd, MaximizedRect(*w), SIZE_MAXIMIZED);
+      } else if (minimized || maximized) {
         w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
-        detail::PlaceWindow(hwnd, w->restoreRect);
-        if (minimized && !maximized && IsWindow(hwnd)) {
-          RECT c;
-          GetClientRect(hwnd, &c);
-          SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(c.right), static_cast<WORD>(c.bottom)));
-        }
+        PlaceInState(hwnd, w->restoreRect, SIZE_RESTORED);
       }
       SetVisible(hwnd, true);
       if (command != SW_SHOWNOACTIVATE) Activate(hwnd);
@@ -73,6 +84,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     case SW_SHOWMINNOACTIVE:
       if (!minimized) {
         if (!maximized) w->restoreRect = w->rect;
+        w->restoreMaximized = maximized;
         w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
         if (Presenter* p = GetPresenter()) p->WindowChanged(hwnd);
         SendMessageA(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
@@ -84,7 +96,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
       if (!maximized) {
         if (!minimized) w->restoreRect = w->rect;
         w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-        detail::PlaceWindow(hwnd, MaximizedRect(*w));
+        PlaceInState(hwnd, MaximizedRect(*w), SIZE_MAXIMIZED);
       }
       SetVisible(hwnd, true);
       Activate(hwnd);

@@ -215,6 +215,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR: {
       HWND parent = w->IsChild() ? w->parent : nullptr;
       if (parent && SendMessageA(parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+      if (!(w = detail::Find(hwnd))) return TRUE;  // the parent destroyed it
       // A parent asked about its child's cursor leaves it to the child.
       if (reinterpret_cast<HWND>(wParam) != hwnd) return FALSE;
       if (LOWORD(static_cast<std::uintptr_t>(lParam)) == HTCLIENT && w->windowClass->cursor) {

@@ -30,6 +30,7 @@ struct WindowObject {
   std::vector<HWND> children;  // topmost first
   RECT rect;  // children: in the parent's client coordinates; top-level windows: on the screen
   RECT restoreRect;  // the rectangle before a maximise or minimise
+  bool restoreMaximized = false;  // minimised from maximised: SW_RESTORE maximises again
   std::string text;
   LONG_PTR id = 0;  // GWL_ID of a child
   HMENU menu = nullptr;  // menu of a top-level window

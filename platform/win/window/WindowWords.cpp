@@ -16,8 +16,8 @@ namespace {
 // Style bits that are state: changing them through the word would bypass the messages.
 constexpr DWORD kStateBits = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE | WS_CHILD;
 
-bool ExtraSlot(detail::WindowObject& w, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) + sizeof(std::int32_t) <= w.extra.size();
+bool ExtraSlot(detail::WindowObject& w, int index, std::size_t width = sizeof(std::int32_t)) {
+  return index >= 0 && static_cast<std::size_t>(index) + width <= w.extra.size();
 }
 
 }  // namespace
@@ -68,6 +68,24 @@ LONG_PTR SetWindowLongA(HWND hwnd, int index, LONG_PTR value) {
       std::memcpy(&w->extra[static_cast<std::size_t>(index)], &v, sizeof v);
     }
   }
+  return old;
+}
+
+LONG_PTR GetWindowLongPtrA(HWND hwnd, int index) {
+  detail::WindowObject* w = detail::Find(hwnd);
+  if (!w || index < 0) return GetWindowLongA(hwnd, index);
+  if (!ExtraSlot(*w, index, sizeof(LONG_PTR))) return 0;
+  LONG_PTR v;
+  std::memcpy(&v, &w->extra[static_cast<std::size_t>(index)], sizeof v);
+  return v;
+}
+
+LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
+  detail::WindowObject* w = detail::Find(hwnd);
+  if (!w || index < 0) return SetWindowLongA(hwnd, index, value);
+  if (!ExtraSlot(*w, index, sizeof(LONG_PTR))) return 0;
+  LONG_PTR old = GetWindowLongPtrA(hwnd, index);
+  std::memcpy(&w->extra[static_cast<std::size_t>(index)], &value, sizeof value);
   return old;
 }
 

@@ -5,11 +5,12 @@
 
 namespace win {
 
-// Non-negative indexes address the class's window-extra bytes as 32-bit values.
+// Non-negative indexes address the class's window-extra bytes: 32-bit values here, values as
+// wide as a pointer through the Ptr forms.
 LONG_PTR GetWindowLongA(HWND hwnd, int index);
 LONG_PTR SetWindowLongA(HWND hwnd, int index, LONG_PTR value);
-inline LONG_PTR GetWindowLongPtrA(HWND hwnd, int index) { return GetWindowLongA(hwnd, index); }
-inline LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) { return SetWindowLongA(hwnd, index, value); }
+LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
+LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
 // Both go through WM_SETTEXT and WM_GETTEXT, so a class can answer them itself.
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int size);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QShortcut>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "platform/qt/WindowPicture.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/backend/BackendCalls.h"
+#include "platform/win/input/KeyState.h"
 #include "tests/platform/qt/SampleView.h"
 
 using namespace win;
@@ -140,7 +142,11 @@ TEST_F(PresenterTest, QtShortcutsAndTabNeverTakeAKeyFromTheProgram) {
   QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), frame);
   QObject::connect(&shortcut, &QShortcut::activated, [&] { fired = true; });
   SendKey(frame, Qt::Key_Control, "", false, Qt::ControlModifier);
-  EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);  // seen before the program took it
+  EXPECT_TRUE(detail::AsyncKeyDown(VK_CONTROL));  // seen before the program took it
+  // Offscreen the events seen answer; on X11 the server's keymap does, which a synthetic
+  // event never reaches.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_GE(GetAsyncKeyState(VK_CONTROL), 0);
+  else EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);
   SendKey(frame, Qt::Key_S, "\x13", false, Qt::ControlModifier);
   ReleaseKey(frame, Qt::Key_S, Qt::ControlModifier);
   ReleaseKey(frame, Qt::Key_Control);
@@ -171,6 +177,125 @@ TEST_F(PresenterTest, ScrollBarRequestsScrollTheViewAndTheProgramMovesTheThumb) 
   EXPECT_TRUE(RowShows(picture, 0, sample::SampleView::LineColor(12), 0, 10));
   EXPECT_FALSE(RowShows(picture, 0, sample::SampleView::LineColor(13), 0, 10));
   EXPECT_TRUE(RowShows(picture, 1, sample::SampleView::LineColor(13), 0, 10));
+}
+
+TEST_F(PresenterTest, AfterADragOrAWheelTheThumbIsWhereTheProgramPutsIt) {
+  WNDCLASSA wc;
+  wc.lpfnWndProc = &DefWindowProcA;  // hears every request and moves nothing
+  wc.lpszClassName = "Unmoved";
+  RegisterClassA(&wc);
+  HWND still = CreateWindowExA(0, "Unmoved", "", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, 0, 0, 200, 200,
+                               nullptr, nullptr, nullptr, nullptr);
+  SetScrollRange(still, SB_VERT, 0, 10, TRUE);
+  RunLoop();
+  QScrollBar* unmoved = platform->Presenter().WidgetOf(still)->ScrollBar(SB_VERT);
+  QScrollBar* bar = static_cast<qt::WindowWidget*>(text)->ScrollBar(SB_VERT);
+  ASSERT_NE(unmoved, nullptr);
+  auto wheelDown = [](QScrollBar* sb) {
+    QPointF at(sb->width() / 2.0, sb->height() / 2.0);
+    QWheelEvent wheel(at, sb->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sb, &wheel);
+  };
+  for (QScrollBar* sb : {unmoved, bar}) {
+    sb->setSliderDown(true);
+    sb->setSliderPosition(6);
+    sb->setSliderDown(false);
+    RunLoop();
+  }
+  EXPECT_EQ(unmoved->value(), 0);
+  EXPECT_EQ(view->TopLine(), 6);
+  EXPECT_EQ(bar->value(), 6);
+  wheelDown(unmoved);
+  wheelDown(bar);
+  RunLoop();
+  EXPECT_EQ(unmoved->value(), 0);
+  EXPECT_GT(view->TopLine(), 6);  // line requests, as many as Qt would scroll
+  EXPECT_EQ(bar->value(), view->TopLine());
+  DestroyWindow(still);
+  UnregisterClassA("Unmoved", nullptr);
+}
+
+struct SizeSeen {
+  WPARAM kind;
+  LPARAM size;
+};
+std::vector<SizeSeen> g_sizes;
+bool g_destroyOnSize = false;
+LRESULT SizeRecorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SIZE) {
+    g_sizes.push_back({wParam, lParam});
+    if (g_destroyOnSize) DestroyWindow(hwnd);
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// A plain top-level window whose WM_SIZE messages land in g_sizes.
+HWND SizeRecorderWindow() {
+  static const bool registered = [] {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = &SizeRecorder;
+    wc.lpszClassName = "SizeRecorder";
+    return RegisterClassA(&wc) != 0;
+  }();
+  EXPECT_TRUE(registered);
+  g_sizes.clear();
+  return CreateWindowExA(0, "SizeRecorder", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                         nullptr, nullptr, nullptr);
+}
+
+TEST_F(PresenterTest, WhereTheWindowSystemOverridesASizeTheLastSizeMessageSaysSo) {
+  HWND top = SizeRecorderWindow();
+  RunLoop();
+  platform->Presenter().WidgetOf(top)->setMinimumSize(200, 200);  // the window system's limit
+  g_sizes.clear();
+  MoveWindow(top, 10, 20, 50, 40, TRUE);
+  RECT client;
+  GetClientRect(top, &client);
+  EXPECT_EQ(client.right, 200);
+  ASSERT_FALSE(g_sizes.empty());
+  EXPECT_EQ(g_sizes.back().size, MAKELPARAM(200, 200));
+  // Gone inside that message: nothing touches it afterwards.
+  g_destroyOnSize = true;
+  MoveWindow(top, 0, 0, 30, 30, TRUE);
+  g_destroyOnSize = false;
+  EXPECT_FALSE(IsWindow(top));
+  RunLoop(1);
+}
+
+TEST_F(PresenterTest, MinimisingAndMaximisingThroughTheWindowSystemReachTheProgram) {
+  HWND top = SizeRecorderWindow();
+  RunLoop();
+  QWidget* widget = platform->Presenter().WidgetOf(top);
+  auto placed = [&] {
+    RECT r;
+    GetWindowRect(top, &r);
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  };
+  QRect normal = placed();
+  widget->showMaximized();  // as the title bar's button does
+  RunLoop();
+  EXPECT_TRUE(IsZoomed(top));
+  EXPECT_EQ(g_sizes.back().kind, SIZE_MAXIMIZED);
+  EXPECT_EQ(placed(), widget->geometry());
+  widget->showMinimized();
+  RunLoop();
+  EXPECT_TRUE(IsIconic(top));
+  EXPECT_EQ(g_sizes.back().kind, SIZE_MINIMIZED);
+  widget->showNormal();
+  RunLoop();
+  EXPECT_FALSE(IsIconic(top) || IsZoomed(top));
+  EXPECT_EQ(placed().size(), normal.size());
+  // The program restoring a window the user maximised makes the widget normal again.
+  widget->showMaximized();
+  RunLoop();
+  ShowWindow(top, SW_RESTORE);
+  RunLoop();
+  EXPECT_FALSE(widget->isMaximized());
+  EXPECT_EQ(placed().size(), normal.size());
+  EXPECT_EQ(g_sizes.back().kind, SIZE_RESTORED);
+  DestroyWindow(top);
+  RunLoop(1);
 }
 
 TEST_F(PresenterTest, PictureShowsLinesAndTheCaretWhichTheBackingImageNeverHolds) {
@@ -212,6 +337,20 @@ TEST_F(PresenterTest, MessageBoxAnswersTheButtonPressedWhileTheProgramsTimersRun
   KillTimer(nullptr, timer);
   EXPECT_GT(g_ticks, 0);
   EXPECT_EQ(GetFocus(), view->Text());
+}
+
+HWND g_doomed = nullptr;
+void DestroyDoomed(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  DestroyWindow(g_doomed);
+}
+
+TEST_F(PresenterTest, MessageBoxWhoseOwnerIsDestroyedGoesWithIt) {
+  g_doomed = view->Frame();
+  SetTimer(nullptr, 0, 5, &DestroyDoomed);
+  EXPECT_EQ(MessageBox(view->Frame(), "Save changes?", "Vexa", MB_YESNOCANCEL), IDCANCEL);
+  EXPECT_FALSE(IsWindow(g_doomed));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(PresenterTest, FontDialogFillsTheLogicalFontAndPointSize) {

@@ -47,6 +47,25 @@ TEST_F(GdiTest, FillRectExcludesRightAndBottomAndTakesSystemColourBrushes) {
   EXPECT_FALSE(DeleteObject(red));
 }
 
+TEST_F(GdiTest, SavedStatesHoldTheirObjectsUntilRestoredOrTheDcGoes) {
+  HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+  HWND w = Top();
+  HDC dc = GetDC(w);
+  HGDIOBJ before = SelectObject(dc, pen);
+  ASSERT_EQ(SaveDC(dc), 1);
+  SelectObject(dc, before);
+  EXPECT_FALSE(DeleteObject(pen));  // the saved state still has it
+  ASSERT_TRUE(RestoreDC(dc, -1));
+  SelectObject(dc, before);
+  ASSERT_EQ(SaveDC(dc), 1);
+  SelectObject(dc, pen);
+  SaveDC(dc);
+  SelectObject(dc, before);
+  // Released with states never restored: nothing stays held.
+  ReleaseDC(w, dc);
+  EXPECT_TRUE(DeleteObject(pen));
+}
+
 TEST_F(GdiTest, TextOpaqueFillsCellsTransparentLeavesBackground) {
   LOGFONTA lf;
   lf.lfHeight = 16;
@@ -148,6 +167,13 @@ TEST_F(GdiTest, MappingModesAndOriginsMoveAndScaleDrawing) {
   EXPECT_EQ(GetPixel(mem, 4, 4), kBlue);
   EXPECT_EQ(GetPixel(mem, 13, 13), kBlue);
   EXPECT_EQ(GetPixel(mem, 14, 13), kBlack);
+  // Back in a scaling mode, the extents are MM_TEXT's one to one.
+  SetMapMode(mem, MM_ANISOTROPIC);
+  p = POINT{20, 40};
+  LPtoDP(mem, &p, 1);
+  EXPECT_EQ(p.x, 20);
+  EXPECT_EQ(p.y, 40);
+  SetMapMode(mem, MM_TEXT);
   DeleteObject(blue);
 }
 

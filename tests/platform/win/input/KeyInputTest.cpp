@@ -69,6 +69,11 @@ TEST_F(KeyInputTest, TranslationGivesTheWindowsCharacterCodes) {
       {{}, VK_OEM_4, -1, '['},      {{VK_CONTROL}, VK_OEM_4, -1, 27}, {{VK_SHIFT}, VK_OEM_7, -1, '"'},
       {{}, VK_NUMPAD0 + 7, -1, '7'}, {{}, VK_F5, -1, -1},            {{}, VK_LEFT, -1, -1},
       {{}, 'E', 0xE9, 0xE9},        {{VK_CONTROL}, 'E', 0x05, 5},   {{}, VK_OEM_2, '-', '-'},
+      // Ctrl with Shift: a character only where the US layout has one.
+      {{VK_CONTROL, VK_SHIFT}, 'A', -1, 1}, {{VK_CONTROL, VK_SHIFT}, '6', -1, 30},
+      {{VK_CONTROL}, VK_OEM_MINUS, '-', -1}, {{VK_CONTROL, VK_SHIFT}, VK_OEM_MINUS, '_', 31},
+      {{VK_CONTROL, VK_SHIFT}, VK_OEM_4, '{', -1}, {{VK_CONTROL, VK_SHIFT}, VK_RETURN, -1, -1},
+      {{VK_CONTROL}, VK_RETURN, -1, 10}, {{VK_CONTROL}, VK_MULTIPLY, '*', -1},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -225,6 +230,17 @@ TEST_F(MouseInputTest, DisabledWindowGetsNoMouseAndTheChildsClassCursorIsSet) {
   EXPECT_TRUE(Of(child, WM_LBUTTONDOWN).empty());
   EXPECT_EQ(CursorShapeId(LoadCursorA(nullptr, IDC_WAIT)), 32514);
   EXPECT_EQ(LoadCursorA(nullptr, MAKEINTRESOURCEA(1)), nullptr);
+  // A parent that destroys the child while asked about its cursor.
+  EnableWindow(child, TRUE);
+  handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM, LRESULT& result) {
+    if (hwnd != window || message != WM_SETCURSOR) return false;
+    DestroyWindow(child);
+    result = FALSE;
+    return true;
+  };
+  input::PostMouse(WM_MOUSEMOVE, child, p);
+  Pump();
+  EXPECT_FALSE(IsWindow(child));
 }
 
 }  // namespace

@@ -147,6 +147,11 @@ TEST_F(QueueTest, TimersArriveAsMessagesOrCallTheirProcedureAndStopWhenKilled) {
   EXPECT_EQ(Of(w, WM_TIMER).size(), 1u);
   EXPECT_EQ(Of(w, WM_TIMER)[0].wParam, 7u);
   EXPECT_EQ(g_procCalls, std::vector<UINT_PTR>{threadTimer});
+  // Setting a thread timer again by its id restarts that timer rather than adding one.
+  EXPECT_EQ(SetTimer(nullptr, threadTimer, 5, &TimerProc), threadTimer);
+  EXPECT_TRUE(KillTimer(nullptr, threadTimer));
+  EXPECT_FALSE(KillTimer(nullptr, threadTimer));
+  threadTimer = SetTimer(nullptr, 0, 5, &TimerProc);
   // WaitMessage returns once something is there, and leaves it there.
   EXPECT_TRUE(WaitMessage());
   ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));

@@ -62,6 +62,10 @@ TEST_F(PaintTest, UpdateWindowPaintsAtOnceValidateRectPreventsIt) {
   InvalidateRect(pane, nullptr, FALSE);
   UpdateWindow(pane);
   EXPECT_EQ(Of(pane, WM_PAINT).size(), 1u);
+  // Updating the parent paints the children at once as well.
+  InvalidateRect(pane, nullptr, FALSE);
+  UpdateWindow(top);
+  EXPECT_EQ(Of(pane, WM_PAINT).size(), 2u);
   log.clear();
   InvalidateRect(pane, nullptr, FALSE);
   RECT upper{0, 0, 100, 60};

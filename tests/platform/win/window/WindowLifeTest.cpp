@@ -81,6 +81,11 @@ TEST_F(WindowLifeTest, WindowWordsTextAndFamily) {
   SetWindowLongA(child, 4, -5);  // class extra bytes
   EXPECT_EQ(GetWindowLongA(child, 4), -5);
   EXPECT_EQ(GetWindowLongA(child, 8), 0);  // beyond the extra bytes
+  int object = 0;
+  auto pointer = reinterpret_cast<LONG_PTR>(&object);
+  SetWindowLongPtrA(child, 0, pointer);  // a pointer keeps all its bits
+  EXPECT_EQ(GetWindowLongPtrA(child, 0), pointer);
+  EXPECT_EQ(SetWindowLongPtrA(child, 4, 1), 0);  // would reach beyond the extra bytes
   EXPECT_TRUE(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE);
 
   SetWindowTextA(top, "Vexa - a.c");
@@ -134,6 +139,9 @@ TEST_F(WindowLifeTest, ShowCommandsSetIconicZoomedAndVisible) {
       {SW_RESTORE, true, false, false},    {SW_SHOWMAXIMIZED, true, false, true},
       {SW_HIDE, false, false, true},       {SW_SHOWNORMAL, true, false, false},
       {SW_MINIMIZE, true, true, false},    {SW_SHOWNA, true, true, false},
+      // Minimised from maximised, a restore maximises again; the next restore is normal.
+      {SW_SHOWMAXIMIZED, true, false, true}, {SW_MINIMIZE, true, true, false},
+      {SW_RESTORE, true, false, true},     {SW_RESTORE, true, false, false},
   };
   for (const Case& c : cases) {
     ShowWindow(top, c.command);
@@ -146,6 +154,14 @@ TEST_F(WindowLifeTest, ShowCommandsSetIconicZoomedAndVisible) {
   GetWindowRect(top, &r);
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.right, 500);
+  // A change of state is heard even where the size stays: a window as big as the screen.
+  MoveWindow(top, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), TRUE);
+  log.clear();
+  ShowWindow(top, SW_SHOWMAXIMIZED);
+  ShowWindow(top, SW_RESTORE);
+  ASSERT_EQ(Of(top, WM_SIZE).size(), 2u);
+  EXPECT_EQ(Of(top, WM_SIZE)[0].wParam, SIZE_MAXIMIZED);
+  EXPECT_EQ(Of(top, WM_SIZE)[1].wParam, SIZE_RESTORED);
   HWND child = Child(top, 1, 0);
   EXPECT_FALSE(IsWindowVisible(child));
   ShowWindow(child, SW_SHOW);
