@@ -48,6 +48,8 @@ TEST_F(BlockTest, CopyDeleteAndPasteGiveBackTheText) {
         {"stream on one line", kStreamMark, {0, 2}, {7, 2}, "charlie", {"alpha one", "bravo two", " three", "delta four", "echo"}},
         // The end lies beyond the text of its last line: that line goes whole, nothing joins.
         {"stream past a line's end", kStreamMark, {6, 3}, {9, 4}, "four\r\necho", {"alpha one", "bravo two", "charlie three", "delta "}},
+        // Lines past the last one are no text: nothing of them is copied.
+        {"stream past the last line", kStreamMark, {6, 3}, {0, 7}, "four\r\necho", {"alpha one", "bravo two", "charlie three", "delta "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,6 +191,44 @@ TEST_F(BlockTest, MovingAndCopyingTheMarkToTheCursor) {
     EXPECT_EQ(d.CopyMarkToCursor(false), 1);
     EXPECT_EQ(Texts(d)[4], "echoec");
     EXPECT_EQ(d.CursorPosition(), (TextPosition{4, 4}));
+}
+
+// The text right of the mark moves by bytes; a tab in it changes its width,
+// so the cursor's place is kept as an offset, not as a column.
+TEST_F(BlockTest, MovingTheMarkOverTabsPastesWhereTheCursorWas) {
+    struct Case {
+        int tabSize, type;
+        std::vector<std::string> lines;
+        TextPosition anchor, end, cursor;
+        std::vector<std::string> moved;
+    };
+    const Case cases[] = {
+        {8, kStreamMark, {"abcdefgh\tX"}, {1, 0}, {3, 0}, {16, 0}, {"adefgh\tbcX"}},
+        {8, kStreamMark, {"alpha", "ab\tX"}, {2, 0}, {1, 1}, {8, 1}, {"alb\tpha", "aX"}},
+        {4, kColumnMark, {"abcd\tX"}, {0, 0}, {1, 0}, {8, 0}, {"bcd\taX"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved[0]);
+        settings.tabSize = c.tabSize;
+        TextDocument e(&board);
+        Fill(e, c.lines);
+        e.SetMarkType(c.type);
+        e.BeginMarkAt(c.anchor);
+        e.EndMarkAt(c.end);
+        e.MoveCursorTo(c.cursor.line, c.cursor.column);
+        EXPECT_EQ(e.MoveMarkToCursor(false), 1);
+        EXPECT_EQ(Texts(e), c.moved);
+    }
+    // Deleting the mark leaves the cursor on the character it was on.
+    settings.tabSize = 8;
+    TextDocument e(&board);
+    Fill(e, {"alpha", "ab\tX"});
+    e.SetMarkType(kStreamMark);
+    e.BeginMarkAt({2, 0});
+    e.EndMarkAt({1, 1});
+    e.MoveCursorTo(1, 8);
+    e.DeleteMark();
+    EXPECT_EQ(e.CurrentLine().CharAt(e.CurrentLine().CursorOffset()), 'X');
 }
 
 TEST_F(BlockTest, CoverageOfEachKind) {
