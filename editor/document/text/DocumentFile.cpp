@@ -258,10 +258,11 @@ int TextDocument::Reload() {
 
 int TextDocument::InsertFile(const char* name, int line, bool returnToLine) {
     if (!name) return 0;
-    GotoLine(line);
-    CurrentLineForEdit();
+    // Opened first: a file that cannot be read changes nothing.
     LineReader reader(name);
     if (!reader.Open("rb")) return 0;
+    GotoLine(line);
+    CurrentLineForEdit();
     const DocumentSettings settings = CurrentDocumentSettings();
     LoadingProgress progress(1000, false);
     WrappingLineSource source(reader, settings);
