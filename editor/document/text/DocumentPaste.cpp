@@ -104,9 +104,11 @@ int TextDocument::Paste(int type) {
     }
 
     // Stream text.
-    if (type != 0) BeginMark();
     const bool inLine = start.column != 0 || !settings.insertAfterCursor;
-    bool first = false;
+    // Otherwise it goes in as whole lines below the cursor line, and the mark
+    // begins on the first of them.
+    bool first = !inLine;
+    if (type != 0 && inLine) BeginMark();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         if (i == 0 && inLine) {
@@ -118,7 +120,7 @@ int TextDocument::Paste(int type) {
                 InsertLine(std::make_unique<TextLine>(piece.text.c_str(), this));
                 LineDown();
             } else {
-                PasteWholeLine(piece.text.c_str(), first, 0);
+                PasteWholeLine(piece.text.c_str(), first, type);
             }
         } else if (inLine) {
             // The text after the last line end goes in front of what the break moved down.
@@ -126,10 +128,12 @@ int TextDocument::Paste(int type) {
             line.SetCursorOffset(0);
             line.TypeText(piece.text.c_str());
         } else {
-            PasteWholeLine(piece.text.c_str(), first, 0);
+            PasteWholeLine(piece.text.c_str(), first, type);
         }
     }
-    if (type != 0) EndMark();
+    // Whole lines are marked with their ends, the last one too.
+    if (type != 0 && inLine) EndMark();
+    if (type != 0 && !inLine) EndMarkAt({0, cursorLine_ + 1});
     return 1;
 }
 

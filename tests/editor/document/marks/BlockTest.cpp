@@ -132,6 +132,18 @@ TEST_F(BlockTest, PastingStreamTextSplitsTheLineAtTheCursor) {
     EXPECT_EQ(d.PasteAndMark(), 1);
 }
 
+TEST_F(BlockTest, StreamTextAtALineStartGoesBelowWithInsertAfterCursorAndIsMarked) {
+    files.insertAfterCursor = true;
+    TextDocument e(&board);
+    Fill(e, {"abc", "def"});
+    board.Put("x\r\ny\r\nz", kStreamMark);
+    e.Paste(kStreamMark);
+    EXPECT_EQ(Texts(e), (std::vector<std::string>{"abc", "x", "y", "z", "def"}));
+    // The mark holds what was pasted, so cutting it gives the text back.
+    e.CutMark();
+    EXPECT_EQ(Texts(e), (std::vector<std::string>{"abc", "def"}));
+}
+
 TEST_F(BlockTest, PastingLinesAboveOrBelowWithTheMark) {
     for (bool after : {false, true}) {
         SCOPED_TRACE(after);
