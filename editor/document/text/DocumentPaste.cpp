@@ -60,6 +60,11 @@ int TextDocument::Paste(int type) {
     const TextPosition start = CursorPosition();
 
     if (blockType == kLineMark) {
+        // Past the last line the lines go in above a real line made for the
+        // paste: the place after an empty last line cannot be reached, so an
+        // empty line pasted there would have the next ones land above it.
+        const bool madeLine = cursorLine_ >= StoredLineCount();
+        if (madeLine) CurrentLineForEdit();
         bool first = true;
         for (const Piece& piece : pieces) PasteWholeLine(piece.text.c_str(), first, type);
         MoveCursorTo(cursorLine_, start.column);
@@ -72,6 +77,8 @@ int TextDocument::Paste(int type) {
                 LineDown();
             }
         }
+        const int last = StoredLineCount() - 1;
+        if (madeLine && last >= 0 && LineAt(last).Length() == 0) DeleteLine(last);
         return 1;
     }
 

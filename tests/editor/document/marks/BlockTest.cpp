@@ -162,6 +162,24 @@ TEST_F(BlockTest, PastingLinesAboveOrBelowWithTheMark) {
     }
 }
 
+TEST_F(BlockTest, LinesPastedAfterTheLastLineKeepTheirOrder) {
+    for (bool after : {false, true}) {
+        SCOPED_TRACE(after);
+        files.insertAfterCursor = after;
+        TextDocument e(&board);
+        Fill(e, {"a"});
+        board.Put("x\r\n\r\ny\r\n", kLineMark);
+        e.MoveCursorTo(1, 0);
+        e.Paste(kLineMark);
+        // The empty line cannot be left downwards; the next lines still go below it.
+        EXPECT_EQ(Texts(e), (std::vector<std::string>{"a", "x", "", "y"}));
+        int first = 0, last = 0;
+        e.MarkedLines(first, last);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(last, 3);
+    }
+}
+
 TEST_F(BlockTest, PastingAColumnBlockMarksItAndTheBriefCursor) {
     board.Put("12\r\n34\r\n", kColumnMark);
     d.MoveCursorTo(1, 2);
