@@ -38,8 +38,18 @@ void TextDocument::PasteWholeLine(const char* text, bool& first, int type) {
         }
     };
     if (after) {
-        LineDown();
-        InsertLine(std::make_unique<TextLine>(text, this));
+        if (LineDown()) {
+            InsertLine(std::make_unique<TextLine>(text, this));
+        } else {
+            // An empty last line cannot be left downwards: a new empty line
+            // takes its place, and the old one below takes the text.
+            InsertEmptyLine();
+            LineDown();
+            TextLine& line = CurrentLineForEdit();
+            line.SetCursorOffset(0);
+            line.TypeText(text);
+            line.SetCursorOffset(0);
+        }
         beginHere();
     } else {
         beginHere();
@@ -63,7 +73,7 @@ int TextDocument::Paste(int type) {
         // Past the last line the lines go in above a real line made for the
         // paste: the place after an empty last line cannot be reached, so an
         // empty line pasted there would have the next ones land above it.
-        const bool madeLine = cursorLine_ >= StoredLineCount();
+        const bool madeLine = !settings.insertAfterCursor && cursorLine_ >= StoredLineCount();
         if (madeLine) CurrentLineForEdit();
         bool first = true;
         for (const Piece& piece : pieces) PasteWholeLine(piece.text.c_str(), first, type);
@@ -120,7 +130,12 @@ int TextDocument::Paste(int type) {
         const Piece& piece = pieces[i];
         if (i == 0 && inLine) {
             CurrentLineForEdit().TypeText(piece.text.c_str());
-            if (piece.endsLine) NewLine(false);
+            if (piece.endsLine) {
+                const int line = cursorLine_;
+                NewLine(false);
+                // Off an empty last line the break leaves the cursor on the upper of the two.
+                if (cursorLine_ == line) LineDown();
+            }
         } else if (piece.endsLine) {
             // A piece with its line end is a line of its own, also the last one.
             if (start.column != 0) {

@@ -162,21 +162,39 @@ TEST_F(BlockTest, PastingLinesAboveOrBelowWithTheMark) {
     }
 }
 
-TEST_F(BlockTest, LinesPastedAfterTheLastLineKeepTheirOrder) {
-    for (bool after : {false, true}) {
-        SCOPED_TRACE(after);
-        files.insertAfterCursor = after;
+// The place after an empty last line cannot be reached, so lines pasted at
+// the end must not rely on going down past an empty line.
+TEST_F(BlockTest, LinesPastedAtTheEndKeepTheirOrder) {
+    struct Case {
+        bool after;
+        int type;
+        const char* text;
+        std::vector<std::string> lines;
+        std::vector<std::string> pasted;
+        int first, last;  // the marked lines; -1 when not checked
+    };
+    const Case cases[] = {
+        {false, kLineMark, "x\r\n\r\ny\r\n", {"a"}, {"a", "x", "", "y"}, 1, 3},
+        {true, kLineMark, "x\r\n\r\ny\r\n", {"a"}, {"a", "x", "", "y"}, 1, 3},
+        // Below an empty last line of the text.
+        {true, kLineMark, "x\r\n\r\ny\r\n", {"a", ""}, {"a", "", "x", "", "y"}, 2, 4},
+        {false, kStreamMark, "\r\n\r\ny\r\n", {"a"}, {"a", "", "", "y", ""}, -1, -1},
+        {true, kStreamMark, "\r\n\r\ny\r\n", {"a"}, {"a", "", "", "y"}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.after << " " << c.type << " " << c.lines.size());
+        files.insertAfterCursor = c.after;
         TextDocument e(&board);
-        Fill(e, {"a"});
-        board.Put("x\r\n\r\ny\r\n", kLineMark);
+        Fill(e, c.lines);
+        board.Put(c.text, c.type);
         e.MoveCursorTo(1, 0);
-        e.Paste(kLineMark);
-        // The empty line cannot be left downwards; the next lines still go below it.
-        EXPECT_EQ(Texts(e), (std::vector<std::string>{"a", "x", "", "y"}));
+        e.Paste(c.type);
+        EXPECT_EQ(Texts(e), c.pasted);
+        if (c.first < 0) continue;
         int first = 0, last = 0;
         e.MarkedLines(first, last);
-        EXPECT_EQ(first, 1);
-        EXPECT_EQ(last, 3);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(last, c.last);
     }
 }
 
