@@ -270,9 +270,9 @@ int TextDocument::InsertFile(const char* name, int line, bool returnToLine) {
         auto text = std::make_unique<TextLine>("", this);
         if (!source.Next(*text)) break;
         longestLine_ = std::max(longestLine_, source.ReadLength());
-        if (settings.insertAfterCursor) LineDown();
-        InsertLine(std::move(text));
-        if (!settings.insertAfterCursor) LineDown();
+        // As a pasted line: above the cursor line or below it.
+        bool first = false;
+        PasteWholeLine(text->Text(), first, 0);
         progress.Line();
     }
     if (source.Wrapped()) {
