@@ -34,8 +34,9 @@ std::vector<std::string> TextDocument::MarkedPieces(int& kind) const {
     kind = markType_;
     if (!HasMark()) return pieces;
     if (kind == kCuaMark || kind == kStreamMark) kind = corner1_.line == corner2_.line ? kColumnMark : kStreamMark;
-    // A line or column mark may reach past the last line; only real lines count.
-    const int last = kind == kStreamMark ? corner2_.line : LastRealMarkedLine();
+    // A mark may reach past the last line; only real lines count. A stream
+    // that does ends with the whole last line, without a line end.
+    const int last = LastRealMarkedLine();
     for (int i = corner1_.line; i <= last; ++i) {
         const TextLine& line = LineAt(i);
         const int from = line.ColumnToOffset(corner1_.column);
@@ -90,6 +91,10 @@ int TextDocument::DeleteMark() {
     const TextPosition cursor = CursorPosition();
     const TextPosition c1 = corner1_, c2 = corner2_;
     const int type = markType_;
+    // Offsets, not columns, say where the text right of the mark goes: a tab
+    // in it may change its width when it moves.
+    const int cursorOffset = LineAt(cursor.line).ColumnToOffset(cursor.column);
+    const int endOffset = LineAt(c2.line).ColumnToOffset(c2.column);
     if (type == kLineMark) {
         GotoLine(firstMarkedLine_);
         const int count = LastRealMarkedLine() - firstMarkedLine_ + 1;
@@ -134,7 +139,7 @@ int TextDocument::DeleteMark() {
         if (cursor.line > c2.line) {
             MoveCursorTo(cursor.line - removed, cursor.column);
         } else if (joined && cursor.line == c2.line && cursor.column >= c2.column) {
-            MoveCursorTo(c1.line, c1.column + (cursor.column - c2.column));
+            MoveCursorTo(c1.line, LineAt(c1.line).OffsetToColumn(from + (cursorOffset - endOffset)));
         } else if (cursor.line > c1.line || (cursor.line == c1.line && cursor.column > c1.column)) {
             MoveCursorTo(c1.line, c1.column);
         } else {
@@ -156,21 +161,27 @@ int TextDocument::MoveMarkToCursor(bool markAgain) {
     if (!HasMark() || IsMarked(cursor.line, cursor.column)) return 0;
     const TextPosition c1 = corner1_, c2 = corner2_;
     const int type = markType_;
-    TextPosition target = cursor;
+    // The target as a line and an offset: the text right of the mark moves by
+    // bytes, and a tab in it may change its width.
+    auto offsetOf = [this](int line, int column) { return LineAt(line).ColumnToOffset(column); };
+    int line = cursor.line;
+    int offset = offsetOf(cursor.line, cursor.column);
     if (type == kStreamMark || type == kCuaMark) {
         if (cursor.line == c2.line && cursor.column >= c2.column) {
-            target = {c1.column + (cursor.column - c2.column), c1.line};
+            line = c1.line;
+            offset = offsetOf(c1.line, c1.column) + (offset - offsetOf(c2.line, c2.column));
         } else if (cursor.line > c2.line) {
-            target.line = cursor.line - (c2.line - c1.line);
+            line = cursor.line - (c2.line - c1.line);
         }
     } else if (type == kColumnMark) {
         if (cursor.line >= c1.line && cursor.line <= c2.line && cursor.column >= c2.column)
-            target.column = cursor.column - (c2.column - c1.column);
+            offset -= offsetOf(cursor.line, c2.column) - offsetOf(cursor.line, c1.column);
     } else if (cursor.line >= c1.line) {
-        target.line = std::max(0, cursor.line - (LastRealMarkedLine() - c1.line + 1));
+        line = std::max(0, cursor.line - (LastRealMarkedLine() - c1.line + 1));
     }
     MarkEditScope scope(*this, true);
     CutMark();
+    const TextPosition target{LineAt(line).OffsetToColumn(offset), line};
     MoveCursorTo(target.line, target.column);
     ClearMark();
     Paste(markAgain ? type : 0);

@@ -258,10 +258,11 @@ int TextDocument::Reload() {
 
 int TextDocument::InsertFile(const char* name, int line, bool returnToLine) {
     if (!name) return 0;
-    GotoLine(line);
-    CurrentLineForEdit();
+    // Opened first: a file that cannot be read changes nothing.
     LineReader reader(name);
     if (!reader.Open("rb")) return 0;
+    GotoLine(line);
+    CurrentLineForEdit();
     const DocumentSettings settings = CurrentDocumentSettings();
     LoadingProgress progress(1000, false);
     WrappingLineSource source(reader, settings);
@@ -269,9 +270,9 @@ int TextDocument::InsertFile(const char* name, int line, bool returnToLine) {
         auto text = std::make_unique<TextLine>("", this);
         if (!source.Next(*text)) break;
         longestLine_ = std::max(longestLine_, source.ReadLength());
-        if (settings.insertAfterCursor) LineDown();
-        InsertLine(std::move(text));
-        if (!settings.insertAfterCursor) LineDown();
+        // As a pasted line: above the cursor line or below it.
+        bool first = false;
+        PasteWholeLine(text->Text(), first, 0);
         progress.Line();
     }
     if (source.Wrapped()) {

@@ -38,8 +38,18 @@ void TextDocument::PasteWholeLine(const char* text, bool& first, int type) {
         }
     };
     if (after) {
-        LineDown();
-        InsertLine(std::make_unique<TextLine>(text, this));
+        if (LineDown()) {
+            InsertLine(std::make_unique<TextLine>(text, this));
+        } else {
+            // An empty last line cannot be left downwards: a new empty line
+            // takes its place, and the old one below takes the text.
+            InsertEmptyLine();
+            LineDown();
+            TextLine& line = CurrentLineForEdit();
+            line.SetCursorOffset(0);
+            line.TypeText(text);
+            line.SetCursorOffset(0);
+        }
         beginHere();
     } else {
         beginHere();
@@ -60,6 +70,11 @@ int TextDocument::Paste(int type) {
     const TextPosition start = CursorPosition();
 
     if (blockType == kLineMark) {
+        // Past the last line the lines go in above a real line made for the
+        // paste: the place after an empty last line cannot be reached, so an
+        // empty line pasted there would have the next ones land above it.
+        const bool madeLine = !settings.insertAfterCursor && cursorLine_ >= StoredLineCount();
+        if (madeLine) CurrentLineForEdit();
         bool first = true;
         for (const Piece& piece : pieces) PasteWholeLine(piece.text.c_str(), first, type);
         MoveCursorTo(cursorLine_, start.column);
@@ -72,6 +87,8 @@ int TextDocument::Paste(int type) {
                 LineDown();
             }
         }
+        const int last = StoredLineCount() - 1;
+        if (madeLine && last >= 0 && LineAt(last).Length() == 0) DeleteLine(last);
         return 1;
     }
 
@@ -104,21 +121,28 @@ int TextDocument::Paste(int type) {
     }
 
     // Stream text.
-    if (type != 0) BeginMark();
     const bool inLine = start.column != 0 || !settings.insertAfterCursor;
-    bool first = false;
+    // Otherwise it goes in as whole lines below the cursor line, and the mark
+    // begins on the first of them.
+    bool first = !inLine;
+    if (type != 0 && inLine) BeginMark();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         if (i == 0 && inLine) {
             CurrentLineForEdit().TypeText(piece.text.c_str());
-            if (piece.endsLine) NewLine(false);
+            if (piece.endsLine) {
+                const int line = cursorLine_;
+                NewLine(false);
+                // Off an empty last line the break leaves the cursor on the upper of the two.
+                if (cursorLine_ == line) LineDown();
+            }
         } else if (piece.endsLine) {
             // A piece with its line end is a line of its own, also the last one.
             if (start.column != 0) {
                 InsertLine(std::make_unique<TextLine>(piece.text.c_str(), this));
                 LineDown();
             } else {
-                PasteWholeLine(piece.text.c_str(), first, 0);
+                PasteWholeLine(piece.text.c_str(), first, type);
             }
         } else if (inLine) {
             // The text after the last line end goes in front of what the break moved down.
@@ -126,10 +150,12 @@ int TextDocument::Paste(int type) {
             line.SetCursorOffset(0);
             line.TypeText(piece.text.c_str());
         } else {
-            PasteWholeLine(piece.text.c_str(), first, 0);
+            PasteWholeLine(piece.text.c_str(), first, type);
         }
     }
-    if (type != 0) EndMark();
+    // Whole lines are marked with their ends, the last one too.
+    if (type != 0 && inLine) EndMark();
+    if (type != 0 && !inLine) EndMarkAt({0, cursorLine_ + 1});
     return 1;
 }
 

@@ -61,7 +61,11 @@ void Publish(State& s) {
   for (const auto& [format, memory] : s.data) {
     ClipboardItem item;
     item.format = format;
-    if (format >= kFirstRegistered) item.name = s.names[format - kFirstRegistered];
+    if (format >= kFirstRegistered) {
+      // A number nobody registered has no name to carry it by.
+      if (format - kFirstRegistered >= s.names.size()) continue;
+      item.name = s.names[format - kFirstRegistered];
+    }
     const BYTE* bytes = static_cast<const BYTE*>(GlobalLock(memory));
     if (bytes) item.bytes.assign(bytes, bytes + GlobalSize(memory));
     items.push_back(std::move(item));

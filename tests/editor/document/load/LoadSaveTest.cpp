@@ -254,8 +254,19 @@ TEST_F(LoadTest, InsertFileAboveOrBelowTheLineAsOneUndoGroup) {
         d.GetUndoManager().Undo();
         EXPECT_EQ(Texts(d), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6"}));
     }
-    EXPECT_EQ(doc.InsertFile(temp.File("none").c_str(), 0, true), 0);
+    // Below an empty last line, which cannot be left downwards.
+    files.insertAfterCursor = true;
+    TextDocument e(&clipboard);
+    Fill(e, {"0", ""});
+    ASSERT_EQ(e.InsertFile(temp.File("three.txt").c_str(), 1, true), 1);
+    EXPECT_EQ(Texts(e), (std::vector<std::string>{"0", "", "a", "b", "c"}));
+
+    // A file that cannot be read adds no line, not even the one to insert at.
+    Fill({"0"});
+    EXPECT_EQ(doc.InsertFile(temp.File("none").c_str(), 3, true), 0);
     EXPECT_EQ(doc.InsertFile(nullptr, 0, true), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"0"});
+    EXPECT_EQ(doc.IsModified(), 0);
     EXPECT_TRUE(BoxTexts().empty());
 }
 

@@ -48,6 +48,8 @@ TEST_F(BlockTest, CopyDeleteAndPasteGiveBackTheText) {
         {"stream on one line", kStreamMark, {0, 2}, {7, 2}, "charlie", {"alpha one", "bravo two", " three", "delta four", "echo"}},
         // The end lies beyond the text of its last line: that line goes whole, nothing joins.
         {"stream past a line's end", kStreamMark, {6, 3}, {9, 4}, "four\r\necho", {"alpha one", "bravo two", "charlie three", "delta "}},
+        // Lines past the last one are no text: nothing of them is copied.
+        {"stream past the last line", kStreamMark, {6, 3}, {0, 7}, "four\r\necho", {"alpha one", "bravo two", "charlie three", "delta "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +132,18 @@ TEST_F(BlockTest, PastingStreamTextSplitsTheLineAtTheCursor) {
     EXPECT_EQ(d.PasteAndMark(), 1);
 }
 
+TEST_F(BlockTest, StreamTextAtALineStartGoesBelowWithInsertAfterCursorAndIsMarked) {
+    files.insertAfterCursor = true;
+    TextDocument e(&board);
+    Fill(e, {"abc", "def"});
+    board.Put("x\r\ny\r\nz", kStreamMark);
+    e.Paste(kStreamMark);
+    EXPECT_EQ(Texts(e), (std::vector<std::string>{"abc", "x", "y", "z", "def"}));
+    // The mark holds what was pasted, so cutting it gives the text back.
+    e.CutMark();
+    EXPECT_EQ(Texts(e), (std::vector<std::string>{"abc", "def"}));
+}
+
 TEST_F(BlockTest, PastingLinesAboveOrBelowWithTheMark) {
     for (bool after : {false, true}) {
         SCOPED_TRACE(after);
@@ -145,6 +159,42 @@ TEST_F(BlockTest, PastingLinesAboveOrBelowWithTheMark) {
         e.MarkedLines(first, last);
         EXPECT_EQ(first, after ? 2 : 1);
         EXPECT_EQ(last, after ? 3 : 2);
+    }
+}
+
+// The place after an empty last line cannot be reached, so lines pasted at
+// the end must not rely on going down past an empty line.
+TEST_F(BlockTest, LinesPastedAtTheEndKeepTheirOrder) {
+    struct Case {
+        bool after;
+        int type;
+        const char* text;
+        std::vector<std::string> lines;
+        std::vector<std::string> pasted;
+        int first, last;  // the marked lines; -1 when not checked
+    };
+    const Case cases[] = {
+        {false, kLineMark, "x\r\n\r\ny\r\n", {"a"}, {"a", "x", "", "y"}, 1, 3},
+        {true, kLineMark, "x\r\n\r\ny\r\n", {"a"}, {"a", "x", "", "y"}, 1, 3},
+        // Below an empty last line of the text.
+        {true, kLineMark, "x\r\n\r\ny\r\n", {"a", ""}, {"a", "", "x", "", "y"}, 2, 4},
+        {false, kStreamMark, "\r\n\r\ny\r\n", {"a"}, {"a", "", "", "y", ""}, -1, -1},
+        {true, kStreamMark, "\r\n\r\ny\r\n", {"a"}, {"a", "", "", "y"}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.after << " " << c.type << " " << c.lines.size());
+        files.insertAfterCursor = c.after;
+        TextDocument e(&board);
+        Fill(e, c.lines);
+        board.Put(c.text, c.type);
+        e.MoveCursorTo(1, 0);
+        e.Paste(c.type);
+        EXPECT_EQ(Texts(e), c.pasted);
+        if (c.first < 0) continue;
+        int first = 0, last = 0;
+        e.MarkedLines(first, last);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(last, c.last);
     }
 }
 
@@ -189,6 +239,44 @@ TEST_F(BlockTest, MovingAndCopyingTheMarkToTheCursor) {
     EXPECT_EQ(d.CopyMarkToCursor(false), 1);
     EXPECT_EQ(Texts(d)[4], "echoec");
     EXPECT_EQ(d.CursorPosition(), (TextPosition{4, 4}));
+}
+
+// The text right of the mark moves by bytes; a tab in it changes its width,
+// so the cursor's place is kept as an offset, not as a column.
+TEST_F(BlockTest, MovingTheMarkOverTabsPastesWhereTheCursorWas) {
+    struct Case {
+        int tabSize, type;
+        std::vector<std::string> lines;
+        TextPosition anchor, end, cursor;
+        std::vector<std::string> moved;
+    };
+    const Case cases[] = {
+        {8, kStreamMark, {"abcdefgh\tX"}, {1, 0}, {3, 0}, {16, 0}, {"adefgh\tbcX"}},
+        {8, kStreamMark, {"alpha", "ab\tX"}, {2, 0}, {1, 1}, {8, 1}, {"alb\tpha", "aX"}},
+        {4, kColumnMark, {"abcd\tX"}, {0, 0}, {1, 0}, {8, 0}, {"bcd\taX"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved[0]);
+        settings.tabSize = c.tabSize;
+        TextDocument e(&board);
+        Fill(e, c.lines);
+        e.SetMarkType(c.type);
+        e.BeginMarkAt(c.anchor);
+        e.EndMarkAt(c.end);
+        e.MoveCursorTo(c.cursor.line, c.cursor.column);
+        EXPECT_EQ(e.MoveMarkToCursor(false), 1);
+        EXPECT_EQ(Texts(e), c.moved);
+    }
+    // Deleting the mark leaves the cursor on the character it was on.
+    settings.tabSize = 8;
+    TextDocument e(&board);
+    Fill(e, {"alpha", "ab\tX"});
+    e.SetMarkType(kStreamMark);
+    e.BeginMarkAt({2, 0});
+    e.EndMarkAt({1, 1});
+    e.MoveCursorTo(1, 8);
+    e.DeleteMark();
+    EXPECT_EQ(e.CurrentLine().CharAt(e.CurrentLine().CursorOffset()), 'X');
 }
 
 TEST_F(BlockTest, CoverageOfEachKind) {

@@ -117,6 +117,14 @@ TEST_F(ClipboardTest, ABackendCarriesTheContentsBothWays) {
   CloseClipboard();
   EXPECT_EQ(backend.publishes, 1);
 
+  // A number in the registered range that was never registered has no name
+  // to carry it by; it stays on this side.
+  OpenClipboard(nullptr);
+  SetClipboardData(0xFFFF, BlockWith("x"));
+  CloseClipboard();
+  ASSERT_EQ(backend.publishes, 2);
+  EXPECT_EQ(backend.published.size(), 2u);
+
   // Another program's text replaces everything, the private format too.
   ClipboardItem text;
   text.format = CF_TEXT;
