@@ -15,6 +15,7 @@ int LineReader::Open(const char* mode) {
     blockBytes_ = 0;
     readPosition_ = 0;
     lastLength_ = 0;
+    readFailed_ = false;
     return StreamFile::Open(mode);
 }
 
@@ -29,6 +30,8 @@ int LineReader::FillBlock() {
         std::memmove(block_.data(), block_.data() + readPosition_, kept);
     }
     const std::size_t n = std::fread(block_.data() + kept, 1, kBlockSize - kept, stream_);
+    if (n < static_cast<std::size_t>(kBlockSize - kept) && std::ferror(stream_))
+        readFailed_ = true;
     blockRead_ = true;
     readPosition_ = 0;
     blockBytes_ = kept + static_cast<int>(n);

@@ -26,6 +26,8 @@ public:
     int LastLength() const { return lastLength_; }
     // Whether the last line read stopped for want of room, before its terminator.
     bool LastLineCut() const { return lastCut_; }
+    // Whether reading stopped at an error rather than at the end of the file.
+    bool ReadFailed() const { return readFailed_; }
 
 private:
     // A terminator pair may be split at the block's end; true when the
@@ -40,4 +42,5 @@ private:
     bool blockRead_ = false;
     bool atEnd_ = false;
     bool nulsReplaced_ = false;
+    bool readFailed_ = false;
 };

@@ -215,14 +215,20 @@ int TextDocument::LoadFrom(LineReader& reader) {
         readOnly_ = true;
         ShowWarning(kNulsText);
     }
+    // A read error looks like the end of the file to the reader; the text is
+    // then incomplete, and saving it would cut the file short.
+    const bool failed = reader.ReadFailed();
+    if (failed) readOnly_ = true;
+    incompletePath_ = failed ? fullPath_.Text() : "";
     reader.Close();
     TakeLayoutChanged();
     textPresent_ = true;
-    return 1;
+    return failed ? 0 : 1;
 }
 
 int TextDocument::Save() {
     if (!hasFileName_) return 0;
+    if (!incompletePath_.empty() && incompletePath_ == fullPath_.Text()) return 0;
     const DocumentSettings settings = CurrentDocumentSettings();
     int count = StoredLineCount();
     if (count > 0 && settings.fileTrim && LineAt(count - 1).Length() == 0) --count;
@@ -248,12 +254,12 @@ int TextDocument::Reload() {
     modifications_ = 0;
     longLinesCut_ = false;
     cursorLine_ = 0;
-    LoadFrom(reader);
+    const int loaded = LoadFrom(reader);
     lines_->MarkStructureChanged();
     cursorLine_ = std::min(line, LineCount());
     CurrentLine().PlaceCursor(offset);
     ReportDocumentStatus("", 0, 1);
-    return 1;
+    return loaded;
 }
 
 int TextDocument::InsertFile(const char* name, int line, bool returnToLine) {
@@ -279,9 +285,10 @@ int TextDocument::InsertFile(const char* name, int line, bool returnToLine) {
         longLinesCut_ = true;
         ShowWarning(kLongLinesText);
     }
+    const bool failed = reader.ReadFailed();
     reader.Close();
     if (returnToLine) GotoLine(line);
-    return 1;
+    return failed ? 0 : 1;
 }
 
 int TextDocument::WriteBackup() {

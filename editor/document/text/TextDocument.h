@@ -226,6 +226,8 @@ private:
     bool textPresent_ = false;
     bool readOnly_ = false;
     bool nulsReplaced_ = false;
+    // The file whose reading failed part-way; saving over it would cut it short.
+    std::string incompletePath_;
     bool hasFileName_ = false;
     DynString fullPath_;
     std::filesystem::file_time_type fileTime_{};

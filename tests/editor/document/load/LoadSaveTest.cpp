@@ -318,3 +318,17 @@ TEST_F(LoadTest, TouchAndTheWritabilityTest) {
 }
 
 }  // namespace
+
+// /proc/self/mem opens but fails on the first read: the reader must not take
+// the error for the end of the file.
+TEST_F(LoadTest, AReadErrorIsAFailureAndTheFileIsNeverSavedOver) {
+    if (access("/proc/self/mem", R_OK) != 0) GTEST_SKIP() << "no /proc here";
+    doc.SetFileName("/proc/self/mem");
+    EXPECT_EQ(doc.Load(), 0);
+    EXPECT_TRUE(doc.IsReadOnly());
+    EXPECT_EQ(doc.Save(), 0);
+    EXPECT_EQ(doc.Reload(), 0);
+
+    TextDocument target(&clipboard);
+    EXPECT_EQ(target.InsertFile("/proc/self/mem", 0, false), 0);
+}
