@@ -127,6 +127,15 @@ inline void CheckCaseInWorkspace(const std::string& program, const std::filesyst
     const std::size_t equals = line.find('=');
     if (equals != std::string::npos) environment.Set(line.substr(0, equals), ReplaceAll(line.substr(equals + 1), "@WORK@", root));
   }
+  // Links the case makes in its copy ("name target" a line), such as one to
+  // /dev/full: committed as links they would hang anything reading the tree.
+  std::ifstream links(caseFolder / "links");
+  for (std::string name, target; links >> name >> target;) {
+    const std::filesystem::path link = work.Root() / name;
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+  }
   std::filesystem::path folder = work.Root();
   if (std::filesystem::exists(caseFolder / "cwd")) {
     std::string sub = ReadFile(caseFolder / "cwd");
