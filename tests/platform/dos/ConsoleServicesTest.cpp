@@ -8,6 +8,7 @@
 #include "platform/dos/Spawn.h"
 #include "tests/platform/dos/TempFolder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +63,17 @@ TEST(Spawn, AnswersTheShellStatus) {
   EXPECT_EQ(dos::Spawn("exit 7"), 7);
   EXPECT_EQ(dos::Spawn("kill -TERM $$"), 128 + 15);
   EXPECT_EQ(dos::Spawn("no-such-command-here 2>/dev/null"), 127);
+}
+
+TEST(Spawn, SharesOnlyTheStandardStreams) {
+  TempFolder folder;
+  const std::string file = folder.Write("held", "x");
+  const int held = ::open(file.c_str(), O_RDONLY);  // no close-on-exec
+  ASSERT_GE(held, 3);
+  const std::string fd = std::to_string(held);
+  EXPECT_EQ(dos::Spawn("test -e /proc/$$/fd/" + fd), 1);
+  EXPECT_EQ(dos::Spawn("test -e /proc/$$/fd/1"), 0);
+  ::close(held);
 }
 
 TEST(Drive, OneDriveAndAccessModes) {
