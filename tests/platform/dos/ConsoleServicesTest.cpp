@@ -9,9 +9,13 @@
 #include "tests/platform/dos/TempFolder.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 namespace {
@@ -53,6 +57,36 @@ TEST(Console, KeysAndLinesShareOnePipedInput) {
   EXPECT_EQ(line, "xy");  // a last line without its end
   EXPECT_FALSE(dos::ReadInputLine(line));
   EXPECT_EQ(dos::GetKey(), -1);
+}
+
+// A signal that ends the program while a key is awaited must leave the
+// terminal echoing and line-editing again.
+TEST(Console, ASignalDuringARawReadRestoresTheTerminal) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(slave, 0);
+    dos::GetKey();
+    ::_exit(0);
+  }
+  termios mode{};
+  for (int tries = 0; tries < 500; ++tries) {  // until the child has gone raw
+    ::tcgetattr(slave, &mode);
+    if (!(mode.c_lflag & ECHO)) break;
+    ::usleep(10000);
+  }
+  EXPECT_FALSE(mode.c_lflag & ECHO);
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  ASSERT_EQ(::tcgetattr(slave, &mode), 0);
+  EXPECT_TRUE(mode.c_lflag & ECHO);
+  EXPECT_TRUE(mode.c_lflag & ICANON);
+  ::close(slave);
+  ::close(master);
 }
 
 TEST(Spawn, AnswersTheShellStatus) {
