@@ -99,6 +99,18 @@ TEST(Spawn, AnswersTheShellStatus) {
   EXPECT_EQ(dos::Spawn("no-such-command-here 2>/dev/null"), 127);
 }
 
+// The keyboard's interrupt ends the child, never the caller waiting for it.
+TEST(Spawn, AnInterruptDuringTheChildLeavesTheCallerRunning) {
+  struct sigaction before {}, after {};
+  ::sigaction(SIGINT, nullptr, &before);
+  EXPECT_EQ(dos::Spawn("kill -INT $PPID; kill -QUIT $PPID; exit 3"), 3);
+  if (before.sa_handler == SIG_DFL) {
+    EXPECT_EQ(dos::Spawn("kill -INT $$"), 128 + SIGINT);
+  }
+  ::sigaction(SIGINT, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);  // given back afterwards
+}
+
 TEST(Spawn, SharesOnlyTheStandardStreams) {
   TempFolder folder;
   const std::string file = folder.Write("held", "x");
