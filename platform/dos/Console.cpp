@@ -1,7 +1,9 @@
 #include "platform/dos/Console.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <iterator>
 
 #include <termios.h>
 #include <unistd.h>
@@ -22,14 +24,37 @@ int ReadByte()
   }
 }
 
+// The settings a raw read replaced, for a signal that ends the program
+// during the read: the shell must not be left without echo.
+termios savedTerminal{};
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+struct sigaction previousActions[std::size(kEndingSignals)];
+
+void RestoreAndResignal(int signal)
+{
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+    ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+  // Delivered with the program's own disposition once this handler returns.
+  ::raise(signal);
+}
+
 // Puts the terminal into raw mode for its lifetime.
 class RawTerminal {
 public:
   RawTerminal()
   {
-    if (::tcgetattr(STDIN_FILENO, &saved) != 0)
+    if (::tcgetattr(STDIN_FILENO, &savedTerminal) != 0)
       return;
-    termios raw = saved;
+    struct sigaction restore {};
+    restore.sa_handler = RestoreAndResignal;
+    sigemptyset(&restore.sa_mask);
+    for (int signal : kEndingSignals)
+      sigaddset(&restore.sa_mask, signal);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      ::sigaction(kEndingSignals[i], &restore, &previousActions[i]);
+    hooked = true;
+    termios raw = savedTerminal;
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
@@ -38,13 +63,17 @@ public:
   ~RawTerminal()
   {
     if (active)
-      ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+      ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    if (!hooked)
+      return;
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
   }
   RawTerminal(const RawTerminal&) = delete;
   RawTerminal& operator=(const RawTerminal&) = delete;
 
 private:
-  termios saved{};
+  bool hooked = false;
   bool active = false;
 };
 

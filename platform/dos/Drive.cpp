@@ -14,11 +14,6 @@ int SelectDrive(int /*drive*/)
   return 1;
 }
 
-bool ChangeDirectory(const std::string& path)
-{
-  return ::chdir(path.c_str()) == 0;
-}
-
 int Access(const std::string& path, int mode)
 {
   int how = F_OK;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/dos/ChangeDirectory.h"
+
 namespace dos {
 
 // The current drive (0 = A).
@@ -12,9 +14,6 @@ int CurrentDrive();
 // Selects a drive and answers the number of drives; only drive 0 exists, so
 // any other number leaves things as they are.
 int SelectDrive(int drive);
-
-// Changes the current folder; false when that fails.
-bool ChangeDirectory(const std::string& path);
 
 // The access test: mode 0 asks whether the path exists, the bits 4, 2 and 1
 // ask for read, write and execute permission. 0 when allowed, -1 otherwise.

@@ -38,9 +38,13 @@ bool HasWildcards(std::string_view name) {
 
 bool MatchWildcard(std::string_view pattern, std::string_view name) {
   if (Glob(pattern, name)) return true;
-  if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
-      name.find('.') == std::string_view::npos)
+  if (name.find('.') != std::string_view::npos) return false;
+  // A name without a dot has an empty extension, which ".*" takes and a
+  // final "." asks for ("*." lists the names without an extension).
+  if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*")
     return Glob(pattern.substr(0, pattern.size() - 2), name);
+  if (pattern.size() >= 2 && pattern.back() == '.' && pattern[pattern.size() - 2] != '.')
+    return Glob(pattern.substr(0, pattern.size() - 1), name);
   return false;
 }
 

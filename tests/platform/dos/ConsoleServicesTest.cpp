@@ -8,9 +8,14 @@
 #include "platform/dos/Spawn.h"
 #include "tests/platform/dos/TempFolder.h"
 
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 namespace {
@@ -54,6 +59,36 @@ TEST(Console, KeysAndLinesShareOnePipedInput) {
   EXPECT_EQ(dos::GetKey(), -1);
 }
 
+// A signal that ends the program while a key is awaited must leave the
+// terminal echoing and line-editing again.
+TEST(Console, ASignalDuringARawReadRestoresTheTerminal) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(slave, 0);
+    dos::GetKey();
+    ::_exit(0);
+  }
+  termios mode{};
+  for (int tries = 0; tries < 500; ++tries) {  // until the child has gone raw
+    ::tcgetattr(slave, &mode);
+    if (!(mode.c_lflag & ECHO)) break;
+    ::usleep(10000);
+  }
+  EXPECT_FALSE(mode.c_lflag & ECHO);
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  ASSERT_EQ(::tcgetattr(slave, &mode), 0);
+  EXPECT_TRUE(mode.c_lflag & ECHO);
+  EXPECT_TRUE(mode.c_lflag & ICANON);
+  ::close(slave);
+  ::close(master);
+}
+
 TEST(Spawn, AnswersTheShellStatus) {
   TempFolder folder;
   std::string file = folder.Slash() + "made";
@@ -62,6 +97,29 @@ TEST(Spawn, AnswersTheShellStatus) {
   EXPECT_EQ(dos::Spawn("exit 7"), 7);
   EXPECT_EQ(dos::Spawn("kill -TERM $$"), 128 + 15);
   EXPECT_EQ(dos::Spawn("no-such-command-here 2>/dev/null"), 127);
+}
+
+// The keyboard's interrupt ends the child, never the caller waiting for it.
+TEST(Spawn, AnInterruptDuringTheChildLeavesTheCallerRunning) {
+  struct sigaction before {}, after {};
+  ::sigaction(SIGINT, nullptr, &before);
+  EXPECT_EQ(dos::Spawn("kill -INT $PPID; kill -QUIT $PPID; exit 3"), 3);
+  if (before.sa_handler == SIG_DFL) {
+    EXPECT_EQ(dos::Spawn("kill -INT $$"), 128 + SIGINT);
+  }
+  ::sigaction(SIGINT, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);  // given back afterwards
+}
+
+TEST(Spawn, SharesOnlyTheStandardStreams) {
+  TempFolder folder;
+  const std::string file = folder.Write("held", "x");
+  const int held = ::open(file.c_str(), O_RDONLY);  // no close-on-exec
+  ASSERT_GE(held, 3);
+  const std::string fd = std::to_string(held);
+  EXPECT_EQ(dos::Spawn("test -e /proc/$$/fd/" + fd), 1);
+  EXPECT_EQ(dos::Spawn("test -e /proc/$$/fd/1"), 0);
+  ::close(held);
 }
 
 TEST(Drive, OneDriveAndAccessModes) {

@@ -21,6 +21,8 @@ TEST(Wildcard, MatchesCaseBlindWithStarAndQuestionMark) {
       {"*.*", "a.b", true},            {"x*.*", "readme", false},
       {"*a*b*", "xxaxxbxx", true},     {"*a*b", "xxaxxbxxc", false},
       {"", "", true},                  {"f??.txt", "foo.txt", true},
+      {"*.", "README", true},          {"*.", "a.b", false},
+      {"readme.", "README", true},     {"*.", "trail.", true},
   };
   for (const Row& row : rows)
     EXPECT_EQ(dos::MatchWildcard(row.pattern, row.name), row.matches) << row.pattern << " " << row.name;
