@@ -82,7 +82,8 @@ int GrepProgram::Run(const std::vector<std::string>& args) {
     dos::TextReader input;
     input.OpenStandardInput();
     Search(input, nullptr);
-    return matcher_->Broken() ? kFailure : 0;
+    if (input.Failed()) std::fputs("standard input: read error\n", out_);
+    return matcher_->Broken() || input.Failed() ? kFailure : 0;
   }
   printNames_ = flags_.fileNames == 0;
   for (const std::string* name : files) {
@@ -98,7 +99,7 @@ int GrepProgram::Run(const std::vector<std::string>& args) {
     if (matcher_->Broken()) return kFailure;
   }
   if (filesSearched_ == 0) return Usage("No files found");
-  return 0;
+  return readFailed_ ? kFailure : 0;
 }
 
 bool GrepProgram::SearchFile(const std::string& name) {
@@ -106,6 +107,10 @@ bool GrepProgram::SearchFile(const std::string& name) {
   if (!input.Open(name)) return false;
   ++filesSearched_;
   Search(input, printNames_ ? &name : nullptr);
+  if (input.Failed()) {
+    std::fprintf(out_, "%s: read error\n", name.c_str());
+    readFailed_ = true;
+  }
   return true;
 }
 

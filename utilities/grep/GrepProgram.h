@@ -52,4 +52,6 @@ class GrepProgram {
   std::optional<GrepMatcher> matcher_;
   bool printNames_ = false;
   std::uintmax_t filesSearched_ = 0;
+  // A read failed part-way: the run must not end as a success.
+  bool readFailed_ = false;
 };

@@ -55,5 +55,10 @@ int StripProgram::Run(const std::vector<std::string>& args) {
       }
     }
   }
+  // A read error ends the lines early; the copy is then incomplete.
+  if (input.Failed()) {
+    std::fprintf(out_, "Error: reading input file '%s'\n", args[0].c_str());
+    return kOpenFailed;
+  }
   return kProcessed;
 }
