@@ -283,6 +283,27 @@ TEST_F(GdiTest, IconsDrawWithTheirMask) {
   EXPECT_TRUE(DrawIcon(mem, 0, 0, icon));
   EXPECT_EQ(GetPixel(mem, 0, 0), kGreen);  // transparent corner
   EXPECT_EQ(GetPixel(mem, 16, 3), kWhite);  // the page
+
+  // Twice as large in a 32 to 64 mapping, placed by the viewport origin.
+  HDC big = CreateCompatibleDC(nullptr);
+  HBITMAP picture = CreateBitmap(68, 68, 1, 32, nullptr);
+  HGDIOBJ before = SelectObject(big, picture);
+  RECT panel{0, 0, 68, 68};
+  FillRect(big, &panel, green);
+  SetMapMode(big, MM_ANISOTROPIC);
+  SetWindowExtEx(big, 32, 32, nullptr);
+  SetViewportExtEx(big, 64, 64, nullptr);
+  SetViewportOrgEx(big, 1, 1, nullptr);
+  EXPECT_TRUE(DrawIcon(big, 0, 0, icon));
+  SetMapMode(big, MM_TEXT);
+  SetViewportOrgEx(big, 0, 0, nullptr);
+  EXPECT_EQ(GetPixel(big, 12, 8), kGreen);  // icon pixel (5, 3): transparent
+  EXPECT_EQ(GetPixel(big, 13, 7), kWhite);  // icon pixel (6, 3): the page, not a text line
+  EXPECT_EQ(GetPixel(big, 50, 60), kWhite);  // icon pixel (24, 29)
+  EXPECT_EQ(GetPixel(big, 66, 66), kGreen);
+  SelectObject(big, before);
+  DeleteDC(big);
+  DeleteObject(picture);
   DeleteObject(green);
 }
 
