@@ -177,6 +177,35 @@ TEST_F(GdiTest, MappingModesAndOriginsMoveAndScaleDrawing) {
   DeleteObject(blue);
 }
 
+TEST_F(GdiTest, FarCoordinatesAreClippedWithoutOverflowOrWalkingTheirLength) {
+  constexpr int kFar = 2000000000;
+  SetWindowOrgEx(mem, 100, 0, nullptr);
+  RECT row{-kFar, 0, kFar, 1};
+  HBRUSH red = CreateSolidBrush(kRed);
+  FillRect(mem, &row, red);
+  HPEN pen = CreatePen(PS_SOLID, 1, kBlue);
+  HGDIOBJ oldPen = SelectObject(mem, pen);
+  MoveToEx(mem, -kFar, 5, nullptr);
+  LineTo(mem, kFar, 5);
+  MoveToEx(mem, 110, kFar, nullptr);
+  LineTo(mem, 110, -kFar);
+  RECT focus{-kFar, 20, kFar, kFar};
+  DrawFocusRect(mem, &focus);
+  SetWindowOrgEx(mem, 0, 0, nullptr);
+  EXPECT_EQ(GetPixel(mem, 0, 0), kRed);
+  EXPECT_EQ(GetPixel(mem, 63, 0), kRed);
+  EXPECT_EQ(GetPixel(mem, 0, 5), kBlue);
+  EXPECT_EQ(GetPixel(mem, 63, 5), kBlue);
+  EXPECT_EQ(GetPixel(mem, 10, 31), kBlue);
+  EXPECT_EQ(GetPixel(mem, 10, 1), kBlue);
+  EXPECT_EQ(GetPixel(mem, 0, 20), kWhite);  // a dot of the focus rectangle's top edge
+  EXPECT_EQ(GetPixel(mem, 1, 20), kBlack);
+  EXPECT_EQ(GetPixel(mem, 0, 21), kBlack);
+  SelectObject(mem, oldPen);
+  DeleteObject(pen);
+  DeleteObject(red);
+}
+
 TEST_F(GdiTest, BlockTransfersWithRasterOperationsAndMonochromeConversion) {
   // Source: red with a white (transparent) pixel at (1, 0).
   HDC src = CreateCompatibleDC(nullptr);
