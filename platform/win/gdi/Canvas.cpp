@@ -64,7 +64,10 @@ MemoryCanvas::MemoryCanvas(int width, int height, bool monochrome, COLORREF fill
       monochrome_(monochrome),
       pixels_(static_cast<std::size_t>(width_) * height_, PixelFromColor(fill)) {}
 
-void MemoryCanvas::AddDamage(const RECT& rect) { UnionRect(&damage_, &damage_, &rect); }
+void MemoryCanvas::AddDamage(const RECT& rect) {
+  RECT inside, bounds = Bounds();
+  if (IntersectRect(&inside, &rect, &bounds)) UnionRect(&damage_, &damage_, &inside);
+}
 
 RECT MemoryCanvas::TakeDamage() {
   RECT d = damage_;

@@ -53,10 +53,17 @@ HDC NewDC(std::unique_ptr<detail::DeviceContext> dc) {
   return h;
 }
 
-int FloorDiv(long long a, long long b) {
+long long FloorDiv(long long a, long long b) {
   long long q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return static_cast<int>(q);
+  return q;
+}
+
+// Mapped coordinates stay far inside int, so the drawing arithmetic on them cannot overflow
+// (any canvas is much smaller).
+int MapCoordinate(int v, int fromOrg, int toOrg, int num, int den) {
+  constexpr long long kFar = 1LL << 29;
+  return static_cast<int>(std::clamp(FloorDiv((static_cast<long long>(v) - fromOrg) * num, den) + toOrg, -kFar, kFar));
 }
 
 }  // namespace
@@ -73,9 +80,9 @@ Canvas* DeviceContext::Target() const {
 }
 
 POINT DeviceContext::ToDevice(int x, int y) const {
-  if (mapMode == MM_TEXT) return POINT{x - windowOrg.x + viewportOrg.x, y - windowOrg.y + viewportOrg.y};
-  return POINT{FloorDiv(static_cast<long long>(x - windowOrg.x) * viewportExt.cx, windowExt.cx) + viewportOrg.x,
-               FloorDiv(static_cast<long long>(y - windowOrg.y) * viewportExt.cy, windowExt.cy) + viewportOrg.y};
+  // MM_TEXT keeps both extents at one to one.
+  return POINT{MapCoordinate(x, windowOrg.x, viewportOrg.x, viewportExt.cx, windowExt.cx),
+               MapCoordinate(y, windowOrg.y, viewportOrg.y, viewportExt.cy, windowExt.cy)};
 }
 
 RECT DeviceContext::ToDevice(const RECT& r) const {
@@ -84,11 +91,11 @@ RECT DeviceContext::ToDevice(const RECT& r) const {
 }
 
 int DeviceContext::ScaleX(int dx) const {
-  return mapMode == MM_TEXT ? dx : FloorDiv(static_cast<long long>(dx) * viewportExt.cx, windowExt.cx);
+  return MapCoordinate(dx, 0, 0, viewportExt.cx, windowExt.cx);
 }
 
 int DeviceContext::ScaleY(int dy) const {
-  return mapMode == MM_TEXT ? dy : FloorDiv(static_cast<long long>(dy) * viewportExt.cy, windowExt.cy);
+  return MapCoordinate(dy, 0, 0, viewportExt.cy, windowExt.cy);
 }
 
 COLORREF DeviceContext::Resolve(COLORREF color) const {
@@ -359,14 +366,8 @@ BOOL DPtoLP(HDC hdc, POINT* points, int count) {
   if (!dc || !points) return FALSE;
   for (int i = 0; i < count; ++i) {
     POINT& p = points[i];
-    if (dc->mapMode == MM_TEXT) {
-      p = POINT{p.x - dc->viewportOrg.x + dc->windowOrg.x, p.y - dc->viewportOrg.y + dc->windowOrg.y};
-    } else {
-      p = POINT{FloorDiv(static_cast<long long>(p.x - dc->viewportOrg.x) * dc->windowExt.cx, dc->viewportExt.cx) +
-                    dc->windowOrg.x,
-                FloorDiv(static_cast<long long>(p.y - dc->viewportOrg.y) * dc->windowExt.cy, dc->viewportExt.cy) +
-                    dc->windowOrg.y};
-    }
+    p = POINT{MapCoordinate(p.x, dc->viewportOrg.x, dc->windowOrg.x, dc->windowExt.cx, dc->viewportExt.cx),
+              MapCoordinate(p.y, dc->viewportOrg.y, dc->windowOrg.y, dc->windowExt.cy, dc->viewportExt.cy)};
   }
   return TRUE;
 }

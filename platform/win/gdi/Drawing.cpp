@@ -112,20 +112,36 @@ BOOL LineTo(HDC hdc, int x, int y) {
   COLORREF c = dc->Resolve(pen->color);
   RECT clip = dc->EffectiveClip();
   int w = std::max(1, pen->width);
-  int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
+  int lo = (w - 1) / 2;  // the dot at p covers p - lo to p - lo + w
+  long long dx = std::abs(static_cast<long long>(b.x) - a.x), dy = -std::abs(static_cast<long long>(b.y) - a.y);
   int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-  int err = dx + dy, step = 0;
+  long long err = dx + dy, step = 0;
+  // Pixels before a straight run enters the clip are skipped (its error term never changes).
+  auto entry = [&](int p, int s, int low, int high) {
+    return std::max(0LL, s > 0 ? static_cast<long long>(low) + lo - w + 1 - p : static_cast<long long>(p) - (high + lo - 1));
+  };
+  if (dy == 0) {
+    long long n = std::min(entry(a.x, sx, clip.left, clip.right), dx);
+    a.x += static_cast<int>(sx * n);
+    step += n;
+  } else if (dx == 0) {
+    long long n = std::min(entry(a.y, sy, clip.top, clip.bottom), -dy);
+    a.y += static_cast<int>(sy * n);
+    step += n;
+  }
+  // Every step moves the same way, so once past the clip on one axis nothing more shows.
+  auto gone = [&](int p, int s, int low, int high) { return s > 0 ? p - lo >= high : p - lo + w <= low; };
   RECT damage{};
-  while (a.x != b.x || a.y != b.y) {
+  while ((a.x != b.x || a.y != b.y) && !gone(a.x, sx, clip.left, clip.right) && !gone(a.y, sy, clip.top, clip.bottom)) {
     bool on = pen->style == PS_SOLID || (pen->style == PS_DOT ? step % 2 == 0 : step % 9 < 6);
     if (on) {
-      RECT dot{a.x - (w - 1) / 2, a.y - (w - 1) / 2, a.x - (w - 1) / 2 + w, a.y - (w - 1) / 2 + w};
+      RECT dot{a.x - lo, a.y - lo, a.x - lo + w, a.y - lo + w};
       for (int py = dot.top; py < dot.bottom; ++py)
         for (int px = dot.left; px < dot.right; ++px) PlotDevice(*dc, px, py, c, clip);
       UnionRect(&damage, &damage, &dot);
     }
     ++step;
-    int e2 = 2 * err;
+    long long e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
       a.x += sx;
@@ -149,11 +165,13 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
   auto flip = [&](int x, int y) {
     if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) t->Row(y)[x] ^= 0x00FFFFFFu;
   };
-  for (int x = r.left; x < r.right; x += 2) {
+  // Dots every second pixel from the corner; only those inside the clip are walked.
+  auto first = [](int from, int low) { return from + std::max(0, (low - from) / 2 * 2); };
+  for (int x = first(r.left, clip.left); x < std::min(r.right, clip.right); x += 2) {
     flip(x, r.top);
     if (r.bottom - 1 > r.top) flip(x, r.bottom - 1);
   }
-  for (int y = r.top + 2; y < r.bottom - 1; y += 2) {
+  for (int y = first(r.top + 2, clip.top); y < std::min(r.bottom - 1, clip.bottom); y += 2) {
     flip(r.left, y);
     if (r.right - 1 > r.left) flip(r.right - 1, y);
   }

@@ -70,17 +70,21 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
   auto it = Icons().find(HandleValue(icon));
   if (!dc || !dc->Target() || it == Icons().end()) return FALSE;
   const IconData& d = *it->second;
+  int iw = d.image.Width(), ih = d.image.Height();
+  if (iw <= 0 || ih <= 0) return TRUE;
   Canvas* t = dc->Target();
-  POINT p = dc->ToDevice(x, y);
+  // 32 x 32 logical units: a scaling mapping mode enlarges the icon (pixels repeated).
+  RECT place = dc->ToDevice(RECT{x, y, x + 32, y + 32});
+  int dw = place.right - place.left, dh = place.bottom - place.top;
   RECT clip = dc->EffectiveClip();
-  RECT area{p.x, p.y, p.x + d.image.Width(), p.y + d.image.Height()};
-  if (!IntersectRect(&area, &area, &clip)) return TRUE;
+  RECT area;
+  if (!IntersectRect(&area, &place, &clip)) return TRUE;
   for (int py = area.top; py < area.bottom; ++py) {
-    int iy = py - p.y;
-    if (iy >= d.mask.Height()) continue;
+    int iy = static_cast<int>(static_cast<long long>(py - place.top) * ih / dh);
+    const Pixel* mask = iy < d.mask.Height() ? d.mask.Row(iy) : nullptr;
     for (int px = area.left; px < area.right; ++px) {
-      int ix = px - p.x;
-      bool transparent = ix < d.mask.Width() && (d.mask.Row(iy)[ix] & 0x00FFFFFFu);
+      int ix = static_cast<int>(static_cast<long long>(px - place.left) * iw / dw);
+      bool transparent = mask && ix < d.mask.Width() && (mask[ix] & 0x00FFFFFFu);
       if (!transparent) t->Row(py)[px] = d.image.Row(iy)[ix];
     }
   }

@@ -10,7 +10,8 @@ inline const LPCSTR IDI_APPLICATION = MAKEINTRESOURCEA(32512);
 
 // With no instance, the stock icons; otherwise a resource through the icon loader.
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
-// 32 x 32 at (x, y); transparent where the icon has no pixel.
+// 32 x 32 logical units at (x, y), so a scaling mapping mode enlarges it; transparent where
+// the icon has no pixel.
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
 BOOL DestroyIcon(HICON icon);
 

@@ -33,6 +33,9 @@ void PlaceWindow(HWND hwnd, RECT rect) {
   bool moved = oldRect.left != rect.left || oldRect.top != rect.top;
   if (sized) {
     w->image.Resize(newW, newH, RGB(255, 255, 255));
+    // What was invalid beyond the new edges is gone with them.
+    RECT bounds = w->image.Bounds();
+    if (!IntersectRect(&w->invalid, &w->invalid, &bounds)) w->eraseNeeded = false;
     UINT cs = w->windowClass->style;
     bool whole = ((cs & CS_HREDRAW) && oldW != newW) || ((cs & CS_VREDRAW) && oldH != newH);
     if (whole) {

@@ -177,6 +177,35 @@ TEST_F(GdiTest, MappingModesAndOriginsMoveAndScaleDrawing) {
   DeleteObject(blue);
 }
 
+TEST_F(GdiTest, FarCoordinatesAreClippedWithoutOverflowOrWalkingTheirLength) {
+  constexpr int kFar = 2000000000;
+  SetWindowOrgEx(mem, 100, 0, nullptr);
+  RECT row{-kFar, 0, kFar, 1};
+  HBRUSH red = CreateSolidBrush(kRed);
+  FillRect(mem, &row, red);
+  HPEN pen = CreatePen(PS_SOLID, 1, kBlue);
+  HGDIOBJ oldPen = SelectObject(mem, pen);
+  MoveToEx(mem, -kFar, 5, nullptr);
+  LineTo(mem, kFar, 5);
+  MoveToEx(mem, 110, kFar, nullptr);
+  LineTo(mem, 110, -kFar);
+  RECT focus{-kFar, 20, kFar, kFar};
+  DrawFocusRect(mem, &focus);
+  SetWindowOrgEx(mem, 0, 0, nullptr);
+  EXPECT_EQ(GetPixel(mem, 0, 0), kRed);
+  EXPECT_EQ(GetPixel(mem, 63, 0), kRed);
+  EXPECT_EQ(GetPixel(mem, 0, 5), kBlue);
+  EXPECT_EQ(GetPixel(mem, 63, 5), kBlue);
+  EXPECT_EQ(GetPixel(mem, 10, 31), kBlue);
+  EXPECT_EQ(GetPixel(mem, 10, 1), kBlue);
+  EXPECT_EQ(GetPixel(mem, 0, 20), kWhite);  // a dot of the focus rectangle's top edge
+  EXPECT_EQ(GetPixel(mem, 1, 20), kBlack);
+  EXPECT_EQ(GetPixel(mem, 0, 21), kBlack);
+  SelectObject(mem, oldPen);
+  DeleteObject(pen);
+  DeleteObject(red);
+}
+
 TEST_F(GdiTest, BlockTransfersWithRasterOperationsAndMonochromeConversion) {
   // Source: red with a white (transparent) pixel at (1, 0).
   HDC src = CreateCompatibleDC(nullptr);
@@ -283,6 +312,27 @@ TEST_F(GdiTest, IconsDrawWithTheirMask) {
   EXPECT_TRUE(DrawIcon(mem, 0, 0, icon));
   EXPECT_EQ(GetPixel(mem, 0, 0), kGreen);  // transparent corner
   EXPECT_EQ(GetPixel(mem, 16, 3), kWhite);  // the page
+
+  // Twice as large in a 32 to 64 mapping, placed by the viewport origin.
+  HDC big = CreateCompatibleDC(nullptr);
+  HBITMAP picture = CreateBitmap(68, 68, 1, 32, nullptr);
+  HGDIOBJ before = SelectObject(big, picture);
+  RECT panel{0, 0, 68, 68};
+  FillRect(big, &panel, green);
+  SetMapMode(big, MM_ANISOTROPIC);
+  SetWindowExtEx(big, 32, 32, nullptr);
+  SetViewportExtEx(big, 64, 64, nullptr);
+  SetViewportOrgEx(big, 1, 1, nullptr);
+  EXPECT_TRUE(DrawIcon(big, 0, 0, icon));
+  SetMapMode(big, MM_TEXT);
+  SetViewportOrgEx(big, 0, 0, nullptr);
+  EXPECT_EQ(GetPixel(big, 12, 8), kGreen);  // icon pixel (5, 3): transparent
+  EXPECT_EQ(GetPixel(big, 13, 7), kWhite);  // icon pixel (6, 3): the page, not a text line
+  EXPECT_EQ(GetPixel(big, 50, 60), kWhite);  // icon pixel (24, 29)
+  EXPECT_EQ(GetPixel(big, 66, 66), kGreen);
+  SelectObject(big, before);
+  DeleteDC(big);
+  DeleteObject(picture);
   DeleteObject(green);
 }
 

@@ -158,12 +158,23 @@ TEST_F(PaintTest, ScrollBarRangeAndPositionAreCutToTheirLimits) {
   EXPECT_EQ(HIWORD(requests[0].wParam), 7);
 }
 
-TEST_F(PaintTest, GrowingAWindowInvalidatesOnlyTheUncoveredPart) {
+TEST_F(PaintTest, ResizingInvalidatesTheUncoveredPartAndDropsWhatFellOutside) {
   MoveWindow(pane, 0, 0, 216, 100, TRUE);
   RECT inv;
   ASSERT_TRUE(GetUpdateRect(pane, &inv, FALSE));
   EXPECT_EQ(inv.left, 100);
   EXPECT_EQ(inv.right, 200);
+  // Shrunk again: what lay beyond the new edge is no longer invalid, so validating the
+  // client area ends the painting.
+  MoveWindow(pane, 0, 0, 66, 100, TRUE);
+  RECT client;
+  GetClientRect(pane, &client);
+  EXPECT_FALSE(GetUpdateRect(pane, &inv, FALSE));
+  InvalidateRect(pane, nullptr, FALSE);
+  MoveWindow(pane, 0, 0, 36, 100, TRUE);
+  GetClientRect(pane, &client);
+  ValidateRect(pane, &client);
+  EXPECT_FALSE(GetUpdateRect(pane, &inv, FALSE));
 }
 
 }  // namespace
