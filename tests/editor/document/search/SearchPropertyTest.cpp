@@ -40,6 +40,9 @@ class PaneWindow : public SearchWindow {
   SearchPane* pane_;
 };
 
+// Text that means itself as a regular expression.
+bool IsLiteralPattern(const std::string& text) { return text.find_first_of("()[]{}.*+?^$|\\") == std::string::npos; }
+
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool SameAt(const std::string& line, std::size_t at, const std::string& find, bool caseCheck) {
@@ -103,18 +106,41 @@ class SearchPropertyTest : public DocumentTest {
 
   // Short lines of few letters, blanks, tabs, delimiters, repeated words and empty lines.
   Lines RandomLines() {
-    static const char* const pieces[] = {"a", "b", "A", "B", "ab", "Ab", "aa", " ", "\t", "x", "(", ")", ",", "foo", "Foo"};
+    static const char* const pieces[] = {"a", "b", "A", "B", "ab", "Ab", "aa", " ",   "\t",
+                                         "x", "(", ")", ",", "foo", "Foo", "\xE9", "\xC9"};
     Lines lines(static_cast<std::size_t>(Pick(1, 7)));
     for (std::string& line : lines) {
-      const int count = Pick(0, 3) == 0 ? 0 : Pick(1, 8);
+      // Now and then a line longer than the cursor may stand right of the text.
+      const int count = Pick(0, 3) == 0 ? 0 : Pick(0, 40) == 0 ? 700 : Pick(1, 8);
       for (int i = 0; i < count; ++i) line += pieces[Pick(0, std::size(pieces) - 1)];
     }
     return lines;
   }
 
-  std::string RandomFind() {
+  // A piece of some line (most often) or a short word; its typed form writes a TAB as \t.
+  std::string RandomFind(const Lines& lines) {
     static const char* const finds[] = {"a", "b", "A", "ab", "aA", "aa", "Ab", "foo", "oo", "b a", "a\tb", "x"};
-    return finds[Pick(0, std::size(finds) - 1)];
+    const std::string& line = lines[Pick(0, static_cast<int>(lines.size()) - 1)];
+    if (line.empty() || Pick(0, 2) == 0) return finds[Pick(0, std::size(finds) - 1)];
+    const int at = Pick(0, static_cast<int>(line.size()) - 1);
+    return line.substr(at, Pick(1, 4));
+  }
+  static std::string Typed(const std::string& find) {
+    std::string typed;
+    for (char c : find) typed += c == '\t' ? std::string("\\t") : std::string(1, c);
+    return typed;
+  }
+  // A replacement without slots, as typed and as it goes in.
+  std::pair<std::string, std::string> RandomReplacement() {
+    static const char* const typed[] = {"a", "A", "b", " ", "-", "%s", "\\\\", "\\t", "aa"};
+    static const char* const converted[] = {"a", "A", "b", " ", "-", "%s", "\\", "\t", "aa"};
+    std::pair<std::string, std::string> result;
+    for (int i = Pick(0, 3); i > 0; --i) {
+      const int k = Pick(0, std::size(typed) - 1);
+      result.first += typed[k];
+      result.second += converted[k];
+    }
+    return result;
   }
 
   void Load(const Lines& lines) {
@@ -190,15 +216,15 @@ std::vector<Hit> NaiveWholeWordHits(const Lines& lines, const std::string& find,
 TEST_F(SearchPropertyTest, FindNextMeetsEveryOccurrenceInBothDirectionsAndModes) {
   for (int round = 0; round < 400; ++round) {
     const Lines lines = RandomLines();
-    const std::string find = RandomFind();
+    const std::string find = RandomFind(lines);
     Load(lines);
     const int caseCheck = Pick(0, 1);
     const int startLine = Pick(0, static_cast<int>(lines.size()) - 1);
     const int startOffset = Pick(0, static_cast<int>(lines[startLine].size()));
-    for (int regex = 0; regex <= 1; ++regex) {
+    for (int regex = 0; regex <= (IsLiteralPattern(find) ? 1 : 0); ++regex) {
       for (int down = 1; down >= 0; --down) {
         Run run(&doc);
-        run.engine.SetFindText(find == "a\tb" ? "a\\tb" : find.c_str(), 0);
+        run.engine.SetFindText(Typed(find).c_str(), 0);
         run.engine.SetCaseSensitive(caseCheck);
         run.engine.SetRegex(regex);
         run.engine.forward = down;
@@ -216,7 +242,7 @@ TEST_F(SearchPropertyTest, FindNextMeetsEveryOccurrenceInBothDirectionsAndModes)
 TEST_F(SearchPropertyTest, WholeWordFindsOnlyTheFirstOccurrenceOfEachStretch) {
   for (int round = 0; round < 100; ++round) {
     const Lines lines = RandomLines();
-    const std::string find = RandomFind();
+    const std::string find = RandomFind(lines);
     if (find.find('\t') != std::string::npos) continue;
     Load(lines);
     const int caseCheck = Pick(0, 1);
@@ -230,14 +256,12 @@ TEST_F(SearchPropertyTest, WholeWordFindsOnlyTheFirstOccurrenceOfEachStretch) {
 }
 
 TEST_F(SearchPropertyTest, ReplaceAllAgreesWithANaiveReplaceAndUndoesAsOneCommand) {
-  static const char* const replacements[] = {"", "a", "aa", "-", "ab ab", "\\t", "B"};
   for (int round = 0; round < 400; ++round) {
     const Lines lines = RandomLines();
-    const std::string find = RandomFind();
-    const std::string typed = replacements[Pick(0, std::size(replacements) - 1)];
-    const std::string by = typed == "\\t" ? "\t" : typed;
+    const std::string find = RandomFind(lines);
+    const auto [typed, by] = RandomReplacement();
     const int caseCheck = Pick(0, 1);
-    const int regex = Pick(0, 1);
+    const int regex = IsLiteralPattern(find) ? Pick(0, 1) : 0;
     const int down = Pick(0, 1);
     Load(lines);
     const int startLine = Pick(0, static_cast<int>(lines.size()) - 1);
@@ -252,7 +276,7 @@ TEST_F(SearchPropertyTest, ReplaceAllAgreesWithANaiveReplaceAndUndoesAsOneComman
     }
 
     Run run(&doc);
-    run.engine.SetFindText(find == "a\tb" ? "a\\tb" : find.c_str(), 0);
+    run.engine.SetFindText(Typed(find).c_str(), 0);
     run.engine.SetReplaceText(typed.c_str());
     run.engine.SetCaseSensitive(caseCheck);
     run.engine.SetRegex(regex);
