@@ -159,7 +159,7 @@ class SearchPropertyTest : public DocumentTest {
   // Every place FindNext stops at, until it finds nothing (bounded).
   std::vector<Hit> FindAll(SearchEngine& engine) {
     std::vector<Hit> hits;
-    for (int guard = 0; guard < 500 && engine.FindNext(0); ++guard) {
+    for (int guard = 0; guard < 20000 && engine.FindNext(0); ++guard) {
       hits.push_back({doc.CursorLine(), Cur().CursorOffset()});
       EXPECT_EQ(engine.MatchLine(), static_cast<std::uint32_t>(doc.CursorLine()));
       EXPECT_EQ(engine.MatchOffset(), static_cast<std::uint32_t>(Cur().CursorOffset()));
@@ -234,6 +234,34 @@ TEST_F(SearchPropertyTest, FindNextMeetsEveryOccurrenceInBothDirectionsAndModes)
             << "round " << round << " find '" << find << "' case " << caseCheck << " regex " << regex << " down "
             << down << " from " << startLine << "," << startOffset;
         EXPECT_EQ(Texts(), lines);
+      }
+    }
+  }
+}
+
+// Empty matches: x* stops at every offset of every line up to its end, ^ and $
+// once per line; lines come in search order, offsets always left to right.
+TEST_F(SearchPropertyTest, FindNextOverEmptyMatchesMeetsEachPlaceOnce) {
+  for (int round = 0; round < 60; ++round) {
+    const Lines lines = RandomLines();
+    Load(lines);
+    const int count = static_cast<int>(lines.size());
+    for (const char* pattern : {"x*", "^", "$"}) {
+      for (int down = 1; down >= 0; --down) {
+        std::vector<Hit> expected;
+        for (int k = 0; k < count; ++k) {
+          const int l = down ? k : count - 1 - k;
+          const int size = static_cast<int>(lines[l].size());
+          if (pattern[0] == '^') expected.push_back({l, 0});
+          if (pattern[0] == '$') expected.push_back({l, size});
+          for (int at = 0; pattern[0] == 'x' && at <= size; ++at) expected.push_back({l, at});
+        }
+        Run run(&doc);
+        run.engine.SetFindText(pattern, 0);
+        run.engine.SetRegex(1);
+        run.engine.forward = down;
+        Cursor(down ? 0 : count - 1, 0);
+        EXPECT_EQ(FindAll(run.engine), expected) << "round " << round << " " << pattern << " down " << down;
       }
     }
   }
