@@ -103,18 +103,52 @@ TEST(SyntaxTokenizerPropertyTest, TokensTileRandomLinesTheSameWayEveryTime) {
     const char* name;
     void (*setUp)(SyntaxTokenizer&);
     bool builtIn;
-  } profiles[] = {{"C", SetUpC, true}, {"C++", SetUpCpp, true}, {"one-character comments", SetUpAsm, false}};
+  } profiles[] = {{"C", SetUpC, true},
+                  {"C++", SetUpCpp, true},
+                  {"one-character comments", SetUpAsm, false},
+                  {"odd settings", nullptr, true}};
 
   std::mt19937 rng(1124);
   const auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  // Settings drawn from the characters the lines are made of, so tokens and
+  // special characters collide: a letter or blank among the delimiters, a
+  // comment token that is also the quote, and the like.
+  const auto randomChar = [&](bool none) -> char {
+    static const char chars[] = "/*\"\\#'.:;{}%x a1,";
+    return none && pick(0, 3) == 0 ? '\0' : chars[pick(0, static_cast<int>(sizeof chars) - 2)];
+  };
+  const auto randomToken = [&]() {
+    std::string token(1, randomChar(false));
+    if (pick(0, 1) == 0) token += randomChar(false);
+    return token;
+  };
+  const auto drawOddSettings = [&](SyntaxTokenizer& t) {
+    t.SetCommentStart(randomToken().c_str());
+    t.SetCommentEnd(randomToken().c_str());
+    t.SetLineComment(pick(0, 2) == 0 ? "" : randomToken().c_str());
+    std::string delimiters;
+    for (int i = pick(0, 8); i > 0; --i) delimiters += randomChar(false);
+    t.SetDelimiters(delimiters.c_str());
+    t.escapeChar = randomChar(true);
+    t.quoteChar = randomChar(true);
+    t.preprocessorChar = randomChar(true);
+    t.keywordPrefix = randomChar(true);
+    t.keywordPostfix = randomChar(true);
+    t.caseFlag = static_cast<std::uint16_t>(pick(0, 1));
+    t.JoinSpecialChars();
+  };
   for (const auto& profile : profiles) {
     SyntaxTokenizer tokenizer(kSlots, profile.builtIn);
-    profile.setUp(tokenizer);
+    if (profile.setUp != nullptr) profile.setUp(tokenizer);
     std::string previous = "x";
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 1000; ++round) {
+      if (profile.setUp == nullptr && round % 10 == 0) drawOddSettings(tokenizer);
       std::string line;
       for (int i = pick(0, 10); i > 0; --i) line += pieces[pick(0, std::size(pieces) - 1)];
-      const std::string context = std::string(profile.name) + " round " + std::to_string(round) + " [" + line + "]";
+      const std::string context = std::string(profile.name) + " round " + std::to_string(round) + " [" + line +
+                                  "] comments [" + tokenizer.CommentStart() + "][" + tokenizer.CommentEnd() + "][" +
+                                  tokenizer.LineComment() + "] delimiters [" + tokenizer.Delimiters() + "] special [" +
+                                  tokenizer.SpecialChars() + "]";
       const auto text = ExactCopy(line);
 
       const std::vector<Token> tokens = Tokenize(tokenizer, text.get(), 0, context);
