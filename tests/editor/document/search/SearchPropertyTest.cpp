@@ -4,6 +4,7 @@
 // agreeing with a naive replace and undone as one command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <random>
 #include <string>
@@ -220,7 +221,7 @@ TEST_F(SearchPropertyTest, FindNextMeetsEveryOccurrenceInBothDirectionsAndModes)
     Load(lines);
     const int caseCheck = Pick(0, 1);
     const int startLine = Pick(0, static_cast<int>(lines.size()) - 1);
-    const int startOffset = Pick(0, static_cast<int>(lines[startLine].size()));
+    const int startOffset = Pick(0, static_cast<int>(lines[startLine].size()) + 2);  // now and then right of the text
     for (int regex = 0; regex <= (IsLiteralPattern(find) ? 1 : 0); ++regex) {
       for (int down = 1; down >= 0; --down) {
         Run run(&doc);
@@ -293,13 +294,13 @@ TEST_F(SearchPropertyTest, ReplaceAllAgreesWithANaiveReplaceAndUndoesAsOneComman
     const int down = Pick(0, 1);
     Load(lines);
     const int startLine = Pick(0, static_cast<int>(lines.size()) - 1);
-    const int startOffset = Pick(0, static_cast<int>(lines[startLine].size()));
+    const int startOffset = Pick(0, static_cast<int>(lines[startLine].size()) + 2);  // now and then right of the text
     // Only what lies ahead of the cursor in the search direction is replaced.
     Lines expected = lines;
     int expectedCount = 0;
     for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
       if (down ? l < startLine : l > startLine) continue;
-      const std::size_t from = l == startLine ? static_cast<std::size_t>(startOffset) : 0;
+      const std::size_t from = l == startLine ? std::min(static_cast<std::size_t>(startOffset), lines[l].size()) : 0;
       expected[l] = lines[l].substr(0, from) + NaiveReplace(lines[l].substr(from), find, by, caseCheck != 0, expectedCount);
     }
 
