@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/document/syntax/SyntaxTokenizer.h"
+#include "tests/editor/document/syntax/TokenizerProfiles.h"
 
 namespace {
 
@@ -68,30 +69,6 @@ std::vector<Token> Tokenize(SyntaxTokenizer& tokenizer, const char* text, std::s
   }
   ADD_FAILURE() << context << ": no end of line";
   return tokens;
-}
-
-void SetUpC(SyntaxTokenizer& t) {
-  t.escapeChar = '\\';
-  t.SetLineComment("");
-}
-
-void SetUpCpp(SyntaxTokenizer& t) { t.escapeChar = '\\'; }
-
-// One-character comment tokens, a keyword prefix and postfix, case-blind keywords.
-void SetUpAsm(SyntaxTokenizer& t) {
-  t.SetCommentStart("{");
-  t.SetCommentEnd("}");
-  t.SetLineComment(";");
-  t.SetDelimiters(",+-[]");
-  t.quoteChar = '\'';
-  t.preprocessorChar = '%';
-  t.keywordPrefix = '.';
-  t.keywordPostfix = ':';
-  t.caseFlag = 1;
-  std::vector<KeywordEntry> words;
-  for (const char* w : {".data", ".text", "jmp", "loop", "mov"}) words.push_back(MakeKeyword(w));
-  t.SetKeywords(std::move(words));
-  t.JoinSpecialChars();
 }
 
 TEST(SyntaxTokenizerPropertyTest, TokensTileRandomLinesTheSameWayEveryTime) {
