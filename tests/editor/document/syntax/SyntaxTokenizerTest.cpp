@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/editor/document/syntax/TokenizerProfiles.h"
+
 namespace {
 
 // Slot i has colour 0xC0 + i, so a colour names its slot.
@@ -33,30 +35,6 @@ std::vector<Token> Tokenize(SyntaxTokenizer& tokenizer, const std::string& line)
     if (kind == TokenKind::kEndOfLine) break;
   }
   return tokens;
-}
-
-void SetUpC(SyntaxTokenizer& t) {
-  t.escapeChar = '\\';
-  t.SetLineComment("");
-}
-
-void SetUpCpp(SyntaxTokenizer& t) { t.escapeChar = '\\'; }
-
-// One-character comment tokens, a keyword prefix and postfix, case-blind keywords.
-void SetUpAsm(SyntaxTokenizer& t) {
-  t.SetCommentStart("{");
-  t.SetCommentEnd("}");
-  t.SetLineComment(";");
-  t.SetDelimiters(",+-[]");
-  t.quoteChar = '\'';
-  t.preprocessorChar = '%';
-  t.keywordPrefix = '.';
-  t.keywordPostfix = ':';
-  t.caseFlag = 1;
-  std::vector<KeywordEntry> words;
-  for (const char* w : {".data", ".text", "jmp", "loop", "mov"}) words.push_back(MakeKeyword(w));
-  t.SetKeywords(std::move(words));
-  t.JoinSpecialChars();
 }
 
 const std::string kGolden = std::string(VEXA_TEST_DATA) + "/syntax/golden/";
