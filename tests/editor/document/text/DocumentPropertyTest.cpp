@@ -10,6 +10,7 @@
 #include "tests/editor/document/load/LoadFixture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <random>
 
@@ -106,7 +107,7 @@ protected:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
     std::string RandomText(int maxLength, bool tabs) {
-        static const char alphabet[] = "ab Z/*{}\t";
+        static const char alphabet[] = "ab Z/*{}\xe9\t";
         std::string text;
         const int n = Pick(maxLength + 1);
         for (int i = 0; i < n; ++i) text += alphabet[Pick(sizeof alphabet - (tabs ? 1 : 2))];
@@ -148,6 +149,29 @@ protected:
         }
         return Split(all.insert(target, piece));
     }
+    // Where a stream mark between characters lies in the joined text.
+    std::optional<std::pair<std::size_t, std::size_t>> StreamSpan(const std::vector<std::string>& m) {
+        if (!d.HasMark() || !IsStream(d.MarkType())) return std::nullopt;
+        TextPosition c1, c2;
+        d.MarkBlock(c1, c2);
+        if (!OnCharacter(c1) || !OnCharacter(c2)) return std::nullopt;
+        auto at = [&](TextPosition p) {
+            std::size_t position = static_cast<std::size_t>(d.LineAt(p.line).ColumnToOffset(p.column));
+            for (int i = 0; i < p.line; ++i) position += m[i].size() + 1;
+            return position;
+        };
+        return std::make_pair(at(c1), at(c2));
+    }
+    // The corners of a column block over real lines without tabs.
+    std::optional<std::pair<TextPosition, TextPosition>> ColumnBlock(const std::vector<std::string>& m) {
+        if (!d.HasMark() || d.MarkType() != kColumnMark) return std::nullopt;
+        TextPosition c1, c2;
+        d.MarkBlock(c1, c2);
+        if (c2.line >= static_cast<int>(m.size())) return std::nullopt;
+        for (int i = c1.line; i <= c2.line; ++i)
+            if (m[i].find('\t') != std::string::npos) return std::nullopt;
+        return std::make_pair(c1, c2);
+    }
     // The cursor stands within the text: a model of the edit is plain there.
     bool CursorInText() {
         return d.CursorLine() < d.StoredLineCount() && d.CurrentLine().CursorOffset() <= d.CurrentLine().Length();
@@ -168,7 +192,17 @@ protected:
             const std::string text = RandomText(3, true);
             name = "type [" + text + "]";
             d.CurrentLineForEdit().TypeText(text.c_str());
-            if (inText && text.find('\t') == std::string::npos) model = (m[line].insert(offset, text), m);
+            if (inText) model = (m[line].insert(offset, text), m);
+            if (!text.empty() && line < static_cast<int>(m.size()) && offset > static_cast<int>(m[line].size())) {
+                // Past the end the gap fills first: blanks, or tabs to the last stop and blanks after.
+                const int length = static_cast<int>(m[line].size()), tab = settings.tabSize;
+                const int to = cur.OffsetToColumn(length) + (offset - length);
+                const int from = cur.OffsetToColumn(length);
+                std::string gap(static_cast<std::size_t>(offset - length), ' ');
+                if (settings.useTabs && to / tab > from / tab)
+                    gap = std::string(static_cast<std::size_t>(to / tab - from / tab), '\t') + std::string(static_cast<std::size_t>(to % tab), ' ');
+                model = (m[line] += gap + text, m);
+            }
             break;
         }
         case 2: {
@@ -250,8 +284,40 @@ protected:
             break;
         }
         case 15: name = "copy mark"; d.CopyMark(); model = m; break;
-        case 16: name = "cut mark"; d.CutMark(); break;
-        case 17: name = "delete mark"; d.DeleteMark(); break;
+        case 16:
+        case 17: {
+            const bool cut = command == 16;
+            name = cut ? "cut mark" : "delete mark";
+            const std::optional<std::pair<std::size_t, std::size_t>> span = StreamSpan(m);
+            const std::optional<std::pair<TextPosition, TextPosition>> columns = ColumnBlock(m);
+            board.text.clear();
+            cut ? d.CutMark() : d.DeleteMark();
+            if (columns) {
+                std::string rows;
+                for (int i = columns->first.line; i <= columns->second.line; ++i) {
+                    std::string& text = m[i];
+                    const std::size_t from = static_cast<std::size_t>(columns->first.column), to = static_cast<std::size_t>(columns->second.column);
+                    std::string row = from < text.size() ? text.substr(from, to - from) : std::string();
+                    row.resize(to - from, ' ');
+                    rows += row + "\r\n";
+                    if (from < text.size()) text.erase(from, to - from);
+                }
+                if (columns->first.line == columns->second.line) rows.resize(rows.size() - 2);
+                if (cut) {
+                    EXPECT_EQ(board.text, rows) << name;
+                }
+                model = m;
+            }
+            if (!span) break;
+            std::string all = Joined(m);
+            if (cut) {
+                std::string text = all.substr(span->first, span->second - span->first);
+                for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.replace(at, 1, "\r\n");
+                EXPECT_EQ(board.text, text) << name;
+            }
+            model = Split(all.erase(span->first, span->second - span->first));
+            break;
+        }
         case 18: {
             const int type = Pick(2) ? 0 : board.type;
             name = "paste " + std::to_string(type) + " of " + std::to_string(board.type);
@@ -271,6 +337,19 @@ protected:
                 std::size_t at = 0;
                 for (int i = 0; i < line; ++i) at += m[i].size() + 1;
                 model = Split(all.insert(at + offset, text));
+            } else if (board.type == kColumnMark && !settings.useTabs) {
+                // Each row at the cursor's column of the lines down from it.
+                std::vector<std::string> rows = Split(text);
+                if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
+                const int column = cur.OffsetToColumn(offset);
+                bool plain = line + static_cast<int>(rows.size()) < static_cast<int>(m.size());
+                for (std::size_t i = 0; plain && i < rows.size(); ++i) plain = m[line + i].find('\t') == std::string::npos;
+                for (std::size_t i = 0; plain && i < rows.size(); ++i) {
+                    std::string& target = m[line + i];
+                    if (static_cast<int>(target.size()) < column) target.resize(static_cast<std::size_t>(column), ' ');
+                    target.insert(static_cast<std::size_t>(column), rows[i]);
+                }
+                if (plain) model = m;
             }
             break;
         }
@@ -300,12 +379,30 @@ protected:
         }
         case 23:
             name = "case";
+        {
+            const std::optional<std::pair<std::size_t, std::size_t>> span = StreamSpan(m);
+            const std::optional<std::pair<TextPosition, TextPosition>> columns = ColumnBlock(m);
+            int (*convert)(int) = nullptr;
             switch (Pick(3)) {
-            case 0: d.LowerCaseMark(); break;
-            case 1: d.UpperCaseMark(); break;
-            default: d.ToggleCaseMark(); break;
+            case 0: d.LowerCaseMark(); convert = [](int c) { return std::tolower(c); }; break;
+            case 1: d.UpperCaseMark(); convert = [](int c) { return std::toupper(c); }; break;
+            default:
+                d.ToggleCaseMark();
+                convert = [](int c) { return std::islower(c) ? std::toupper(c) : std::tolower(c); };
+                break;
             }
+            if (columns) {
+                for (int i = columns->first.line; i <= columns->second.line; ++i)
+                    for (int c = columns->first.column; c < std::min<int>(columns->second.column, m[i].size()); ++c)
+                        m[i][c] = static_cast<char>(convert(static_cast<unsigned char>(m[i][c])));
+                model = m;
+            }
+            if (!span) break;
+            std::string all = Joined(m);
+            for (std::size_t i = span->first; i < span->second; ++i) all[i] = static_cast<char>(convert(static_cast<unsigned char>(all[i])));
+            model = Split(all);
             break;
+        }
         case 24: {
             const int n = Pick(TextDocument::kBookmarks);
             name = "bookmark " + std::to_string(n);
@@ -452,8 +549,9 @@ TEST_P(DocumentPropertyTest, CommandsKeepTheTextConsistentAndUndoable) {
     EXPECT_EQ(Take(), edited);
 
     InstallMarkRemovalPolicy(nullptr);
-    for (int ends = 0; ends < 2; ++ends) {
-        files.fileWrite = files.fileRead = ends;
+    for (int ends = 0; ends < 4; ++ends) {
+        files.fileWrite = files.fileRead = ends % 2;
+        files.oemWrite = files.oemRead = ends >= 2;
         const std::string path = temp.File("final.txt");
         d.SetFileName(path.c_str());
         ASSERT_EQ(d.Save(), 1);
