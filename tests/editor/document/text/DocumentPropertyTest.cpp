@@ -2,7 +2,8 @@
 // kind with its block operations, bookmarks and file round trips, each command
 // one undo group. After every step the texts follow a simple model where the
 // command's effect is plain, every cursor column matches its offset and the
-// comment depths equal a full rescan; at the end Undo of everything gives
+// comment depths equal a full rescan, and the command's Undo and Redo give
+// back the state before and after it; at the end Undo of everything gives
 // back the original, Redo of everything the edited text, and Save and Load
 // the same lines again.
 #include "editor/document/text/DocumentFile.h"
@@ -185,7 +186,7 @@ protected:
         const bool inText = CursorInText();
         TextLine& cur = d.CurrentLine();
         // Pastes and insertions grow the text; past some lines they give way to deletions.
-        const int command = m.size() > 40 && Pick(2) ? 9 : Pick(31);
+        const int command = m.size() > 40 && Pick(2) ? 9 : Pick(32);
         switch (command) {
         case 0:
         case 1: {
@@ -346,6 +347,7 @@ protected:
                 for (std::size_t i = 0; plain && i < rows.size(); ++i) plain = m[line + i].find('\t') == std::string::npos;
                 for (std::size_t i = 0; plain && i < rows.size(); ++i) {
                     std::string& target = m[line + i];
+                    if (rows[i].empty()) continue;  // typing nothing pads nothing
                     if (static_cast<int>(target.size()) < column) target.resize(static_cast<std::size_t>(column), ' ');
                     target.insert(static_cast<std::size_t>(column), rows[i]);
                 }
@@ -411,6 +413,29 @@ protected:
             const bool plain = drop || d.Bookmark(n) < static_cast<int>(m.size());
             drop ? d.DropBookmark(n) : d.GotoBookmark(n);
             if (plain) model = m;
+            break;
+        }
+        case 30: {
+            // The file gets the marked pieces, each as a line.
+            name = "write mark";
+            files.fileWrite = Pick(2);
+            const std::string path = temp.File("mark.txt");
+            int type = 0;
+            const std::string marked = d.MarkedText(type);
+            // (An empty text may stand for no piece or one empty one.)
+            if (!d.HasMark() || d.WriteMarkToFile(path.c_str()) != 1 || marked.empty()) break;
+            std::vector<std::string> pieces;
+            for (std::size_t from = 0;;) {
+                const std::size_t end = marked.find("\r\n", from);
+                pieces.push_back(marked.substr(from, end == std::string::npos ? std::string::npos : end - from));
+                if (end == std::string::npos) break;
+                from = end + 2;
+            }
+            if (type != kStreamMark && type != kCuaMark && pieces.size() > 1) pieces.pop_back();
+            std::string expected;
+            for (const std::string& piece : pieces) expected += piece + (files.fileWrite ? "\n" : "\r\n");
+            EXPECT_EQ(TempFolder::Read(path), expected) << name;
+            model = m;
             break;
         }
         case 25: name = "copy line"; d.CopyLine(); model = m; break;
@@ -482,8 +507,10 @@ protected:
         const std::vector<int> expected = RescannedDepths(Texts(d));
         for (int i = 0; i < d.StoredLineCount(); ++i)
             ASSERT_EQ(d.LineAt(i).CommentDepth(), expected[i]) << "line " << i << " after " << step;
-        const TextLine& line = d.CurrentLine();
-        ASSERT_EQ(line.CursorColumn(), line.OffsetToColumn(line.CursorOffset())) << "cursor after " << step;
+        for (int i = 0; i <= d.StoredLineCount(); ++i) {
+            const TextLine& line = d.LineAt(i);
+            ASSERT_EQ(line.CursorColumn(), line.OffsetToColumn(line.CursorOffset())) << "cursor of line " << i << " after " << step;
+        }
         ASSERT_LE(d.CursorLine(), d.StoredLineCount()) << step;
     }
 
@@ -496,6 +523,7 @@ TEST_P(DocumentPropertyTest, CommandsKeepTheTextConsistentAndUndoable) {
     settings.useTabs = GetParam() % 3 == 0;
     settings.tabSize = 2 + static_cast<int>(GetParam() % 4);
     files.insertAfterCursor = GetParam() % 4 == 1;
+    files.briefCursor = GetParam() % 5 == 2;
     RemoveOnKeyPress policy;
     if (GetParam() % 2) InstallMarkRemovalPolicy(&policy);
     Fill(d, {"int a; /* one", "two */ b", "", "\tc /* d */ e", "  f\tg", "h */", "last"});
@@ -509,7 +537,15 @@ TEST_P(DocumentPropertyTest, CommandsKeepTheTextConsistentAndUndoable) {
         const MarkState markBefore = Mark();
         const std::size_t undoSize = d.GetUndoManager().UndoSize();
         d.GetUndoManager().NextGroup();
-        RandomCommand(name, model);
+        if (Pick(15) == 0) {
+            // An Undo between commands: what follows empties the redo stack.
+            name = "undo";
+            d.SetMarkEdit(true);
+            d.GetUndoManager().Undo();
+            d.SetMarkEdit(false);
+        } else {
+            RandomCommand(name, model);
+        }
         trace.push_back(name);
         if (model) {
             EXPECT_EQ(Texts(d), *model) << "after " << name << " from " << ::testing::PrintToString(before);
