@@ -7,8 +7,8 @@
 // back the original, Redo of everything the edited text, and Save and Load
 // the same lines again.
 #include "editor/document/text/DocumentFile.h"
-#include "editor/document/undo/MarkRemovalPolicy.h"
 #include "tests/editor/document/load/LoadFixture.h"
+#include "tests/editor/document/text/RandomEditHelpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,26 +37,6 @@ public:
     int type = kStreamMark;
 };
 
-std::vector<int> RescannedDepths(const std::vector<std::string>& texts) {
-    std::vector<int> depths;
-    int depth = 0;
-    for (const std::string& text : texts) {
-        depths.push_back(depth);
-        for (std::size_t i = 0; i < text.size();) {
-            if (text.compare(i, 2, "/*") == 0) {
-                ++depth;
-                i += 2;
-            } else if (text.compare(i, 2, "*/") == 0) {
-                depth = 0;
-                i += 2;
-            } else {
-                ++i;
-            }
-        }
-    }
-    return depths;
-}
-
 std::string Joined(const std::vector<std::string>& texts) {
     std::string all;
     for (std::size_t i = 0; i < texts.size(); ++i) all += (i ? "\n" : "") + texts[i];
@@ -73,22 +53,6 @@ std::vector<std::string> Split(const std::string& all) {
         from = end + 1;
     }
 }
-
-struct Snapshot {
-    std::vector<std::string> texts;
-    int line;
-    int offset;
-    bool operator==(const Snapshot&) const = default;
-    friend void PrintTo(const Snapshot& s, std::ostream* out) {
-        *out << "line " << s.line << " offset " << s.offset << ":";
-        for (const std::string& t : s.texts) *out << " [" << t << "]";
-    }
-};
-
-class RemoveOnKeyPress : public MarkRemovalPolicy {
-public:
-    bool KeyPressRemovesMark() const override { return true; }
-};
 
 struct MarkState {
     int type, anchorLine, anchorColumn, endLine, endColumn;
