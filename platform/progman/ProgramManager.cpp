@@ -97,8 +97,12 @@ bool ProgramManager::CreateGroup(const std::vector<std::string>& parameters) {
 bool ProgramManager::AddItem(const std::vector<std::string>& parameters) {
   std::vector<std::string> words;
   if (group_.empty() || !SplitCommandWords(Parameter(parameters, 0), words) || words.empty()) return false;
-  for (const std::string& word : words)
+  for (const std::string& word : words) {
     if (!IsValidUtf8(word)) return false;  // a path cannot be re-encoded without naming another file
+    // Nor can a control character a desktop entry has no escape for: dropped, it names another file.
+    for (char c : word)
+      if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return false;
+  }
   const std::string& program = words[0];
   std::string title = AnsiToUtf8(Parameter(parameters, 1));
   if (title.empty()) title = program.substr(program.rfind('/') + 1);

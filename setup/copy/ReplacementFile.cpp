@@ -17,6 +17,7 @@ ReplacementFile::~ReplacementFile() {
 }
 
 bool ReplacementFile::Create(mode_t mode) {
+  if (destination_.empty() || destination_.back() == '/') return false;
   std::size_t slash = destination_.rfind('/');
   std::string folder = slash == std::string::npos ? std::string() : destination_.substr(0, slash + 1);
   std::string name = slash == std::string::npos ? destination_ : destination_.substr(slash + 1);

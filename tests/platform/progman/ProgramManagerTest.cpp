@@ -90,6 +90,7 @@ TEST_F(ProgramManagerTest, AnswersNegativelyToWhatItCannotDo) {
   EXPECT_FALSE(manager.Execute("[AddItem(\"'/opt/open\",Vexa)]"));  // quote left open
   EXPECT_FALSE(manager.Execute("[AddItem(/opt/\xE9t\xE9/x,Vexa)]"));  // not a UTF-8 path
   EXPECT_FALSE(manager.Execute("[AddItem(,Vexa)]"));
+  EXPECT_FALSE(manager.Execute("[AddItem(/opt/vexa/ve\x01xa32,Vexa)]"));  // would run /opt/vexa/vexa32
   EXPECT_FALSE(fs::exists(home / "data/applications"));
 }
 
