@@ -142,7 +142,7 @@ EditorOptions::EditorOptions() : EditorOptions(GetModulePath()) {}
 EditorOptions::EditorOptions(const std::string& programPath) {
     std::string programFolder = programPath.substr(0, programPath.rfind('/') + 1);
     settingsFolder_ = SettingsFolderFor(programFolder);
-    win::MakeFolders(settingsFolder_, 0755);
+    win::MakeFolders(settingsFolder_, 0700);  // the per-user settings are the user's alone
     ini_ = std::make_unique<IniFile>(IniFilePath(programPath, settingsFolder_));
     CreateFonts();
     blankText_.assign(kBlankTextLength, ' ');

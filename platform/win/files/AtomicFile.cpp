@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 namespace win {
@@ -37,7 +38,14 @@ static bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+bool ReplaceFileAtomically(const std::string& linkOrPath, std::string_view contents) {
+  // A rename over a symbolic link would replace the link with a plain file: write the file
+  // it names instead, beside that file.
+  std::string path = linkOrPath;
+  if (char* real = realpath(linkOrPath.c_str(), nullptr)) {
+    path = real;
+    free(real);
+  }
   struct stat old;
   mode_t mode;
   if (stat(path.c_str(), &old) == 0) {

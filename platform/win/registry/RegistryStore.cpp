@@ -89,7 +89,9 @@ RegistryStore RegistryStore::Parse(std::string_view text) {
     if (line.empty()) continue;
     size_t eq = line.find('=');
     Key key;
-    if (!Unescape(line.substr(0, eq), key.path) || key.path.empty()) continue;
+    // A path with empty parts was not written by Text(): damage, skipped.
+    if (!Unescape(line.substr(0, eq), key.path) || key.path.empty() || JoinKeyPath(key.path, {}) != key.path)
+      continue;
     if (eq != std::string_view::npos) {
       if (!Unescape(line.substr(eq + 1), key.value)) continue;
       key.hasValue = true;
@@ -121,8 +123,11 @@ const RegistryStore::Key* RegistryStore::Find(std::string_view path) const {
 }
 
 RegistryStore::Key& RegistryStore::Create(std::string_view path) {
-  size_t cut = path.rfind('\\');
-  if (cut != std::string_view::npos) Create(path.substr(0, cut));
+  // Parents first, in a loop: a damaged file's line may hold any number of separators.
+  for (size_t cut = path.find('\\'); cut != std::string_view::npos; cut = path.find('\\', cut + 1)) {
+    auto [it, added] = keys_.try_emplace(Fold(path.substr(0, cut)));
+    if (added) it->second.path = std::string(path.substr(0, cut));
+  }
   auto [it, added] = keys_.try_emplace(Fold(path));
   if (added) it->second.path = std::string(path);
   return it->second;

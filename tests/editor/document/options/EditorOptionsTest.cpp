@@ -137,6 +137,9 @@ TEST_F(Options, SettingsLeaveAReadOnlyProgramFolder) {
     EXPECT_EQ(std::string(options.Folder(8)->Text()), temp_.Path() + "/config/vexa/qConfig/");
     EXPECT_EQ(std::string(options.Folder(1)->Text()), temp_.File("readonly/qHelp/"));
     EXPECT_TRUE(IsFolder(temp_.Path() + "/config/vexa/qConfig"));
+    struct stat st;
+    ASSERT_EQ(stat((temp_.Path() + "/config/vexa").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);  // nobody else may read or plant settings
 }
 
 TEST_F(Options, KeymapNameIsCutToItsFieldAndLastDirectoryRestores) {

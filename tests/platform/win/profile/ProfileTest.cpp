@@ -129,3 +129,28 @@ TEST(PrivateProfile, AFileThatMayNotBeWrittenIsLeftAlone) {
   chmod(file.c_str(), 0644);
   EXPECT_EQ(TempFolder::Read(file), TempFolder::Read(kFixtures + "options.ini"));
 }
+
+TEST(PrivateProfile, ARewriteGoesThroughALinkAndKeepsTheModeBits) {
+  TempFolder temp;
+  const std::string real = temp.File("real.ini"), link = temp.File("link.ini");
+  TempFolder::Write(real, "[S]\nK=1\n");
+  chmod(real.c_str(), 0640);
+  std::filesystem::create_symlink(real, link);
+  EXPECT_TRUE(WritePrivateProfileString("S", "K", "2", link.c_str()));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(TempFolder::Read(real), "[S]\nK=2\n");
+  struct stat st;
+  ASSERT_EQ(stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 2);
+}
+
+TEST(PrivateProfile, ReadsLongLinesNulBytesAndALastLineWithoutItsEnd) {
+  TempFolder temp;
+  const std::string file = temp.File("odd.ini");
+  const std::string longValue(100000, 'x');
+  TempFolder::Write(file, "[S]\nLong=" + longValue + std::string("\nNul=a\0b\nLast=end", 17));
+  EXPECT_EQ(Read("S", "Long", "", file, 200000), longValue);
+  EXPECT_EQ(Read("S", "Last", "", file), "end");
+  EXPECT_EQ(Read("S", "Nul", "", file), std::string("a\0b", 3));
+}

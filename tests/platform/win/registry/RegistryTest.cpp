@@ -103,3 +103,14 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
       EXPECT_EQ(Query(HKEY_CLASSES_ROOT, name.c_str()), name);
     }
 }
+
+TEST_F(RegistryTest, ADamagedFileKeepsTheKeysItCanReadAndNeverCrashes) {
+  const std::string deep(200000, '\\');  // one line of nothing but separators
+  std::filesystem::create_directory(temp_.File("vexa"));
+  TempFolder::Write(temp_.File("vexa/registry"),
+                    "garbage\nHKEY_CLASSES_ROOT\\Kept=yes\nHKEY_CLASSES_ROOT\\Bad=%G1\n" + deep + "\n" +
+                        "HKEY_CLASSES_ROOT\\Cut=%4");
+  EXPECT_EQ(RegSetValue(HKEY_CLASSES_ROOT, "New", REG_SZ, "v", 0), ERROR_SUCCESS);
+  EXPECT_EQ(Query(HKEY_CLASSES_ROOT, "Kept"), "yes");
+  EXPECT_EQ(Query(HKEY_CLASSES_ROOT, "New"), "v");
+}
