@@ -7,16 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/ScratchDirectory.h"
+
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-dos-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
+  TempFolder() : path_(scratch_.Path()) {}
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
@@ -33,6 +28,7 @@ class TempFolder {
   }
 
  private:
+  ScratchDirectory scratch_;
   std::filesystem::path path_;
 };
 

@@ -8,20 +8,17 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/ScratchDirectory.h"
+
 namespace scratch {
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& Path() const { return scratch_.Path(); }
+  std::string operator/(const std::string& name) const { return Path() + "/" + name; }
 
  private:
-  std::string path_;
+  ScratchDirectory scratch_;
 };
 
 inline std::string ReadAll(const std::string& path) {

@@ -6,20 +6,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/ScratchDirectory.h"
+
 #include <stdlib.h>
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& Path() const { return scratch_.Path(); }
+  std::string File(const std::string& name) const { return Path() + "/" + name; }
 
   static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -32,5 +26,5 @@ class TempFolder {
   }
 
  private:
-  std::string path_;
+  ScratchDirectory scratch_;
 };

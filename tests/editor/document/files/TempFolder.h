@@ -9,23 +9,16 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/ScratchDirectory.h"
+
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = ::testing::TempDir() + "vexa-test-XXXXXX";
-        if (mkdtemp(pattern.data()))
-            path_ = std::filesystem::canonical(pattern).string();
-        EXPECT_FALSE(path_.empty()) << "no temporary folder";
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    TempFolder() { EXPECT_FALSE(Path().empty()) << "no temporary folder"; }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& Path() const { return scratch_.Path(); }
+    std::string File(const std::string& name) const { return Path() + "/" + name; }
 
     std::string Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(File(name), std::ios::binary) << bytes;
@@ -37,5 +30,5 @@ public:
     }
 
 private:
-    std::string path_;
+    ScratchDirectory scratch_;
 };
