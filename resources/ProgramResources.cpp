@@ -11,7 +11,8 @@ bool InstallProgramResources(std::string_view program, std::string& error) {
   win::ResourceScript script;
   for (const EmbeddedScript& embedded : EmbeddedScripts()) {
     if (program != embedded.program) continue;
-    if (!script.Add(embedded.name, std::string_view(embedded.text, embedded.size), error)) return false;
+    if (!script.Add(embedded.name, std::string_view(embedded.text, embedded.size), error))
+      return false;
   }
   win::InstallResources(std::move(script));
   return true;

@@ -1,4 +1,5 @@
-// Installs one program's compiled-in resource scripts as its resources (LoadString, menus, dialogs).
+// Installs one program's compiled-in resource scripts as its resources (LoadString, menus,
+// dialogs).
 #pragma once
 
 #include <string>

@@ -15,13 +15,11 @@ struct NullOutput : MacroOutput {
 };
 
 class ScriptFile {
-public:
-  explicit ScriptFile(const std::string& text)
-  {
+ public:
+  explicit ScriptFile(const std::string& text) {
     char pattern[] = "/tmp/vexa-macro-bench-XXXXXX";
     int fd = ::mkstemp(pattern);
-    if (fd >= 0)
-      ::close(fd);
+    if (fd >= 0) ::close(fd);
     path = pattern;
     std::ofstream(path) << text;
   }
@@ -31,8 +29,7 @@ public:
   std::string path;
 };
 
-void RunScript(benchmark::State& state, const std::string& body, int passes)
-{
+void RunScript(benchmark::State& state, const std::string& body, int passes) {
   ScriptFile file("int main()\n{\n  int i; int j; int n; string s; string t;\n" + body + "}\n");
   NullOutput sink;
   for (auto _ : state) {
@@ -43,14 +40,12 @@ void RunScript(benchmark::State& state, const std::string& body, int passes)
   state.SetItemsProcessed(state.iterations() * passes);
 }
 
-void BM_CountingLoop(benchmark::State& state)
-{
+void BM_CountingLoop(benchmark::State& state) {
   RunScript(state, "  for (i = 0; i < 100; i++) for (j = 0; j < 10000; j++) n++;\n", 1000000);
 }
 BENCHMARK(BM_CountingLoop)->Unit(benchmark::kMillisecond);
 
-void BM_BuiltinCalls(benchmark::State& state)
-{
+void BM_BuiltinCalls(benchmark::State& state) {
   RunScript(state,
             "  for (i = 0; i < 100; i++) for (j = 0; j < 100; j++) {\n"
             "    sprintf(s, \"%d-%d\", i, j); n = strlen(s);\n"

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-int MacroBase::ParseScript()
-{
+int MacroBase::ParseScript() {
   int result;
   abandonStatus = 0;
   try {
@@ -23,15 +22,13 @@ int MacroBase::ParseScript()
   return result;
 }
 
-void MacroBase::ParseFatalError(const char* text)
-{
+void MacroBase::ParseFatalError(const char* text) {
   Message("%s\n", text);
   fErrors = 1;
   JumpTo(-1);
 }
 
-void MacroBase::Emit(const char* format, ...)
-{
+void MacroBase::Emit(const char* format, ...) {
   std::va_list args;
   va_start(args, format);
   std::va_list copy;
@@ -46,28 +43,17 @@ void MacroBase::Emit(const char* format, ...)
   va_end(args);
 }
 
-void MacroBase::Message(const char* format)
-{
-  Emit(format);
-}
+void MacroBase::Message(const char* format) { Emit(format); }
 
-void MacroBase::Message(const char* format, const char* text)
-{
-  Emit(format, text);
-}
+void MacroBase::Message(const char* format, const char* text) { Emit(format, text); }
 
-void MacroBase::Message(const char* format, int value)
-{
-  Emit(format, value);
-}
+void MacroBase::Message(const char* format, int value) { Emit(format, value); }
 
-void MacroBase::Message(const char* format, int value, const char* text)
-{
+void MacroBase::Message(const char* format, int value, const char* text) {
   Emit(format, value, text);
 }
 
-int MacroBase::Scan()
-{
+int MacroBase::Scan() {
   int token = GetToken();
   sLength = static_cast<std::int32_t>(TokenText().size());
   yychar = token;
@@ -81,33 +67,27 @@ int MacroBase::Scan()
   return token;
 }
 
-void MacroBase::Count()
-{
+void MacroBase::Count() {
   const std::string& text = TokenText();
   if (text == "\n") {
     sColumn = 0;
-    if (checkFlag)
-      Message("\n");
+    if (checkFlag) Message("\n");
     return;
   }
-  if (checkFlag)
-    Message("%s", text.c_str());
+  if (checkFlag) Message("%s", text.c_str());
   sColumn += static_cast<std::int32_t>(text.size());
 }
 
-void MacroBase::Echo(char c)
-{
+void MacroBase::Echo(char c) {
   if (checkFlag) {
     const char text[2] = {c, '\0'};
     Message("%s", text);
   }
 }
 
-int MacroBase::CommentCharacter()
-{
+int MacroBase::CommentCharacter() {
   int c = Input();
-  if (c < 0)
-    return c;
+  if (c < 0) return c;
   Echo(static_cast<char>(c));
   if (c == '\n') {
     sColumn = 0;
@@ -118,8 +98,7 @@ int MacroBase::CommentCharacter()
   return c;
 }
 
-void MacroBase::Comment()
-{
+void MacroBase::Comment() {
   // Comments do not nest; the first */ ends one.
   int c = CommentCharacter();
   while (c >= 0) {
@@ -128,43 +107,35 @@ void MacroBase::Comment()
       continue;
     }
     c = CommentCharacter();
-    if (c == '/')
-      return;
+    if (c == '/') return;
   }
 }
 
-void MacroBase::Comment1()
-{
+void MacroBase::Comment1() {
   int c = CommentCharacter();
-  while (c >= 0 && c != '\n')
-    c = CommentCharacter();
+  while (c >= 0 && c != '\n') c = CommentCharacter();
 }
 
-int MacroBase::CheckType()
-{
+int MacroBase::CheckType() {
   yylval.pszValue = KeepText(TokenText());
   return NAME;
 }
 
-int MacroBase::CheckString()
-{
+int MacroBase::CheckString() {
   yylval.pszValue = KeepText(TokenText());
   return STRING;
 }
 
-void MacroBase::ReportAt(const char* text)
-{
+void MacroBase::ReportAt(const char* text) {
   Message("\n%*s\n", sColumn, "^");
   Message("File: %s  ", pszMacroFile.c_str());
   Message("Line: %4.4d:  ", sLine);
   Message("Reason: '%s' \n", text);
 }
 
-void MacroBase::yyerror(const char* text)
-{
+void MacroBase::yyerror(const char* text) {
   // In check mode the line has been echoed already.
-  if (!checkFlag)
-    Message("%s", szLine.c_str());
+  if (!checkFlag) Message("%s", szLine.c_str());
   if (!TokenText().empty()) {
     ReportAt(text);
     return;
@@ -174,43 +145,25 @@ void MacroBase::yyerror(const char* text)
   Message("Line %d: Reason: 'Unexpected EOF found while looking for input.'\n", sLine);
 }
 
-void MacroBase::Warning(const char* text)
-{
-  if (!checkFlag)
-    Message("%s", szLine.c_str());
+void MacroBase::Warning(const char* text) {
+  if (!checkFlag) Message("%s", szLine.c_str());
   ReportAt(text);
 }
 
-const char* MacroBase::Text()
-{
-  return szLine.c_str();
-}
+const char* MacroBase::Text() { return szLine.c_str(); }
 
-int MacroBase::TextLength()
-{
-  return sLength;
-}
+int MacroBase::TextLength() { return sLength; }
 
-int MacroBase::Column()
-{
-  return sColumn;
-}
+int MacroBase::Column() { return sColumn; }
 
-int MacroBase::LineNumber()
-{
-  return sLine;
-}
+int MacroBase::LineNumber() { return sLine; }
 
-void MacroBase::SetDebug(int flag)
-{
+void MacroBase::SetDebug(int flag) {
   debugFlag = static_cast<std::int16_t>(flag);
-  if (flag)
-    Message("Debug Mode = %d\n", flag);
+  if (flag) Message("Debug Mode = %d\n", flag);
 }
 
-void MacroBase::SetCheckOnly(int flag)
-{
+void MacroBase::SetCheckOnly(int flag) {
   checkFlag = static_cast<std::int16_t>(flag);
-  if (flag)
-    Message("Check Mode = %d\n", flag);
+  if (flag) Message("Check Mode = %d\n", flag);
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 class MacroBase : public QMScanner {
-public:
+ public:
   // ParseScript results beyond the parser's own (kParsed, kUnrecovered,
   // kStackOverflow): a fatal error ended the parse; AbandonStatus says how
   // (-1 a fatal parse error, 1 a scanner failure).
@@ -48,10 +48,10 @@ public:
   bool DebugMode() const { return debugFlag != 0; }
   bool CheckOnly() const { return checkFlag != 0; }
 
-protected:
+ protected:
   std::string pszMacroFile;
 
-private:
+ private:
   void Emit(const char* format, ...);
   void Echo(char c);
   int CommentCharacter();

@@ -11,8 +11,7 @@ namespace builtin {
 
 namespace {
 
-int Compare(const std::string& left, const std::string& right, bool blind)
-{
+int Compare(const std::string& left, const std::string& right, bool blind) {
   std::size_t i = 0;
   for (;; ++i) {
     int a = i < left.size() ? static_cast<unsigned char>(left[i]) : 0;
@@ -21,101 +20,77 @@ int Compare(const std::string& left, const std::string& right, bool blind)
       a = std::tolower(a);
       b = std::tolower(b);
     }
-    if (a != b || a == 0)
-      return a - b;
+    if (a != b || a == 0) return a - b;
   }
 }
 
-int CompareArguments(VexaMacro& macro, _node* list, bool blind)
-{
+int CompareArguments(VexaMacro& macro, _node* list, bool blind) {
   _node* args[2];
-  if (Args(macro, list, args, 2) != 2)
-    return BadArguments(macro, list);
+  if (Args(macro, list, args, 2) != 2) return BadArguments(macro, list);
   return Compare(ForceString(macro, args[0]), ForceString(macro, args[1]), blind);
 }
 
-int ChangeCase(VexaMacro& macro, _node* list, int (*change)(int))
-{
+int ChangeCase(VexaMacro& macro, _node* list, int (*change)(int)) {
   _node* args[1];
-  if (Args(macro, list, args, 1) != 1 || !IsString(args[0]))
-    return BadArguments(macro, list);
+  if (Args(macro, list, args, 1) != 1 || !IsString(args[0])) return BadArguments(macro, list);
   if (char* text = args[0]->pszValue) {
-    for (; *text; ++text)
-      *text = static_cast<char>(change(static_cast<unsigned char>(*text)));
+    for (; *text; ++text) *text = static_cast<char>(change(static_cast<unsigned char>(*text)));
   }
   return 1;
 }
 
 }  // namespace
 
-int Atoi(VexaMacro& macro, _node* list)
-{
+int Atoi(VexaMacro& macro, _node* list) {
   _node* args[1];
-  if (Args(macro, list, args, 1) != 1 || !IsString(args[0]))
-    return BadArguments(macro, list);
+  if (Args(macro, list, args, 1) != 1 || !IsString(args[0])) return BadArguments(macro, list);
   std::int32_t value = macro.IntegerOf(ForceString(macro, args[0]));
   args[0]->data.vari.sValue = value;
   return value;
 }
 
-int Sprintf(VexaMacro& macro, _node* list)
-{
+int Sprintf(VexaMacro& macro, _node* list) {
   _node* args[kMaxFormatValues + 2];
   int count = Args(macro, list, args, kMaxFormatValues + 2);
-  if (count < 2 || !IsString(args[0]) || !IsString(args[1]))
-    return BadArguments(macro, list);
+  if (count < 2 || !IsString(args[0]) || !IsString(args[1])) return BadArguments(macro, list);
   // Built completely before it replaces the destination, which may also be
   // the format or a value.
   StoreText(args[0], FormatArguments(macro, args + 1, count - 1));
   return 1;
 }
 
-int StrCat(VexaMacro& macro, _node* list)
-{
+int StrCat(VexaMacro& macro, _node* list) {
   _node* args[2];
-  if (Args(macro, list, args, 2) != 2 || !IsString(args[0]))
-    return BadArguments(macro, list);
+  if (Args(macro, list, args, 2) != 2 || !IsString(args[0])) return BadArguments(macro, list);
   std::string text = args[0]->pszValue ? args[0]->pszValue : "";
   text += ForceString(macro, args[1]);
   StoreText(args[0], text);
   return 1;
 }
 
-int StrCpy(VexaMacro& macro, _node* list)
-{
+int StrCpy(VexaMacro& macro, _node* list) {
   _node* args[2];
-  if (Args(macro, list, args, 2) != 2 || !IsString(args[0]))
-    return BadArguments(macro, list);
+  if (Args(macro, list, args, 2) != 2 || !IsString(args[0])) return BadArguments(macro, list);
   StoreText(args[0], ForceString(macro, args[1]));
   return 1;
 }
 
-int StrCmp(VexaMacro& macro, _node* list)
-{
-  return CompareArguments(macro, list, false);
-}
+int StrCmp(VexaMacro& macro, _node* list) { return CompareArguments(macro, list, false); }
 
-int StrICmp(VexaMacro& macro, _node* list)
-{
-  return CompareArguments(macro, list, true);
-}
+int StrICmp(VexaMacro& macro, _node* list) { return CompareArguments(macro, list, true); }
 
-int StrLen(VexaMacro& macro, _node* list)
-{
+int StrLen(VexaMacro& macro, _node* list) {
   _node* args[1];
-  if (Args(macro, list, args, 1) != 1 || !IsString(args[0]))
-    return BadArguments(macro, list);
+  if (Args(macro, list, args, 1) != 1 || !IsString(args[0])) return BadArguments(macro, list);
   const char* text = StringText(args[0]);
   return text ? static_cast<int>(std::string_view(text).size()) : -1;
 }
 
-int StrLwr(VexaMacro& macro, _node* list)
-{
+int StrLwr(VexaMacro& macro, _node* list) {
   return ChangeCase(macro, list, [](int c) { return std::tolower(c); });
 }
 
-int StrUpr(VexaMacro& macro, _node* list)
-{
+int StrUpr(VexaMacro& macro, _node* list) {
   return ChangeCase(macro, list, [](int c) { return std::toupper(c); });
 }
 

@@ -8,22 +8,18 @@ namespace {
 
 constexpr std::size_t kStringLimit = kMacroMaxString;
 
-void Cut(std::string& text)
-{
-  if (text.size() > kStringLimit)
-    text.resize(kStringLimit);
+void Cut(std::string& text) {
+  if (text.size() > kStringLimit) text.resize(kStringLimit);
 }
 
-void StoreNodeText(_node* node, std::string_view text)
-{
+void StoreNodeText(_node* node, std::string_view text) {
   QMNode::FreeText(node->pszValue);
   node->pszValue = QMNode::NewText(text, kStringLimit);
 }
 
 }  // namespace
 
-VexaMacro::VexaMacro(MacroHost host) : host(host)
-{
+VexaMacro::VexaMacro(MacroHost host) : host(host) {
   if (host == MacroHost::Console) {
     SetIntegerBits(16);
     functions = MacroFuncs;
@@ -37,70 +33,51 @@ VexaMacro::VexaMacro(MacroHost host) : host(host)
 
 VexaMacro::~VexaMacro() = default;
 
-void VexaMacro::Argument(const char* text)
-{
-  Argument(text, text ? std::strlen(text) : 0);
-}
+void VexaMacro::Argument(const char* text) { Argument(text, text ? std::strlen(text) : 0); }
 
-void VexaMacro::Argument(const char* text, std::size_t length)
-{
-  if (ArgumentCount() >= kMaxArguments)
-    return;
+void VexaMacro::Argument(const char* text, std::size_t length) {
+  if (ArgumentCount() >= kMaxArguments) return;
   paszArguments.emplace_back(text ? std::string(text, length) : std::string());
 }
 
-const char* VexaMacro::Argument(int index) const
-{
-  if (index < 0 || index >= ArgumentCount())
-    return "";
+const char* VexaMacro::Argument(int index) const {
+  if (index < 0 || index >= ArgumentCount()) return "";
   return paszArguments[static_cast<std::size_t>(index)].c_str();
 }
 
-void VexaMacro::Arguments(const char* line)
-{
+void VexaMacro::Arguments(const char* line) {
   const char* p = line ? line : "";
   for (;;) {
-    while (*p == ' ' || *p == '\t')
-      ++p;
-    if (!*p)
-      return;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (!*p) return;
     const char* start;
     if (*p == '"') {
       start = ++p;
-      while (*p && *p != '"')
-        ++p;
+      while (*p && *p != '"') ++p;
       Argument(start, static_cast<std::size_t>(p - start));
-      if (*p)
-        ++p;
+      if (*p) ++p;
     } else {
       start = p;
-      while (*p && *p != ' ' && *p != '\t')
-        ++p;
+      while (*p && *p != ' ' && *p != '\t') ++p;
       Argument(start, static_cast<std::size_t>(p - start));
     }
   }
 }
 
-std::int32_t VexaMacro::IntegerOf(std::string_view text) const
-{
+std::int32_t VexaMacro::IntegerOf(std::string_view text) const {
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-    ++i;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
   bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-    negative = text[i++] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   std::uint64_t value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
     value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-  if (negative)
-    value = ~value + 1;
+  if (negative) value = ~value + 1;
   return FitInteger(static_cast<std::int64_t>(value));
 }
 
-int VexaMacro::Run(const char* file, bool split)
-{
-  if (!file)
-    return -1;
+int VexaMacro::Run(const char* file, bool split) {
+  if (!file) return -1;
   stage = kNotOpened;
   sWarningCount = 0;
   SetMacroFile(file);
@@ -139,15 +116,12 @@ int VexaMacro::Run(const char* file, bool split)
   return Guarded([&] { return DoProgram(program); });
 }
 
-char* VexaMacro::DoString(_node* node)
-{
-  if (!node->pszValue)
-    node->pszValue = NewText("", kStringLimit);
+char* VexaMacro::DoString(_node* node) {
+  if (!node->pszValue) node->pszValue = NewText("", kStringLimit);
   return node->pszValue;
 }
 
-int VexaMacro::DoFunction(_node* call, int& result, bool warn)
-{
+int VexaMacro::DoFunction(_node* call, int& result, bool warn) {
   char name[kMacroMaxName + 1] = "";
   if (call->NodeLeft && call->NodeLeft->pszValue) {
     std::strncpy(name, call->NodeLeft->pszValue, kMacroMaxName);
@@ -169,13 +143,11 @@ int VexaMacro::DoFunction(_node* call, int& result, bool warn)
   callLine = call->sLineNumber;
   result = FitInteger(function->pfnMacro(*this, list));
   callLine = outerLine;
-  if (holder && holder->NodeRight)
-    holder->NodeRight->data.vari.sValue = result;
+  if (holder && holder->NodeRight) holder->NodeRight->data.vari.sValue = result;
   return 1;
 }
 
-void VexaMacro::Exit(int status, const char* text)
-{
+void VexaMacro::Exit(int status, const char* text) {
   if (text) {
     Message("%s", text);
     Message("\n");
@@ -183,8 +155,7 @@ void VexaMacro::Exit(int status, const char* text)
   JumpBack(status);
 }
 
-void VexaMacro::RuntimeError(const char* text)
-{
+void VexaMacro::RuntimeError(const char* text) {
   Message("ERROR: %s ", text);
   Message("File: %s \n", szMacroFile.c_str());
   Message("\n");
@@ -193,81 +164,69 @@ void VexaMacro::RuntimeError(const char* text)
   JumpBack(-1);  // an override of Exit must not come back here
 }
 
-void VexaMacro::PrintNodeLines(const char* head, _node* node, const char* text)
-{
+void VexaMacro::PrintNodeLines(const char* head, _node* node, const char* text) {
   Message(head, szMacroFile.c_str());
   Message("Type: '%s' ", node->data.vari.szName);
-  if (node->pszValue)
-    Message("Value: '%s' ", node->pszValue);
+  if (node->pszValue) Message("Value: '%s' ", node->pszValue);
   Message("Line: %d ", node->sLineNumber);
   Message("Column: %d\n", node->sColumn);
   Message("Reason: %s\n", text);
   Message("\n");
 }
 
-void VexaMacro::RuntimeError(_node* node, const char* text)
-{
+void VexaMacro::RuntimeError(_node* node, const char* text) {
   PrintNodeLines("ERROR: File: %s ", node, text);
   fErrors = 1;
   Exit(-1, "Fatal Error");
   JumpBack(-1);
 }
 
-void VexaMacro::RuntimeWarning(_node* node, const char* text)
-{
+void VexaMacro::RuntimeWarning(_node* node, const char* text) {
   PrintNodeLines("WARNING: File: %s ", node, text);
   ++sWarningCount;
   fWarnings = 1;
-  if (sWarningCount > kMaxWarnings)
-    RuntimeError("Too many warnings detected!\n");
+  if (sWarningCount > kMaxWarnings) RuntimeError("Too many warnings detected!\n");
 }
 
 void VexaMacro::CheckForBreak() {}
 
-int VexaMacro::DoProgram(_node* program)
-{
-  return program ? DoStatement(program->NodeRight) : 0;
-}
+int VexaMacro::DoProgram(_node* program) { return program ? DoStatement(program->NodeRight) : 0; }
 
-int VexaMacro::DoStatement(_node* node)
-{
-  if (!node)
-    return 0;
+int VexaMacro::DoStatement(_node* node) {
+  if (!node) return 0;
   switch (node->sNodeType) {
-  case NODE_STATEMENT:
-    for (_node* element = node; element; element = element->NodeRight)
-      DoStatement(element->NodeLeft);
-    return 0;
-  case NODE_WHILE:
-    DoWhile(node);
-    return 0;
-  case NODE_FOR:
-    DoFor(node);
-    return 0;
-  case NODE_IF:
-    DoIf(node);
-    return 0;
-  case NODE_RETURN:
-    DoReturn(node);
-  case NODE_DECLARATION:
-    DoDeclaration(node);
-    return 0;
-  default:
-    DoExpression(node, nullptr);
-    return 0;
+    case NODE_STATEMENT:
+      for (_node* element = node; element; element = element->NodeRight)
+        DoStatement(element->NodeLeft);
+      return 0;
+    case NODE_WHILE:
+      DoWhile(node);
+      return 0;
+    case NODE_FOR:
+      DoFor(node);
+      return 0;
+    case NODE_IF:
+      DoIf(node);
+      return 0;
+    case NODE_RETURN:
+      DoReturn(node);
+    case NODE_DECLARATION:
+      DoDeclaration(node);
+      return 0;
+    default:
+      DoExpression(node, nullptr);
+      return 0;
   }
 }
 
-void VexaMacro::DoWhile(_node* node)
-{
+void VexaMacro::DoWhile(_node* node) {
   while (DoCondition(node->NodeLeft)) {
     DoStatement(node->NodeRight);
     CheckForBreak();
   }
 }
 
-void VexaMacro::DoFor(_node* node)
-{
+void VexaMacro::DoFor(_node* node) {
   const auto& loop = node->NodeRight->data.flh;
   DoExpression(loop.NodeInit, nullptr);
   while (DoCondition(loop.NodeCond)) {
@@ -277,8 +236,7 @@ void VexaMacro::DoFor(_node* node)
   }
 }
 
-void VexaMacro::DoIf(_node* node)
-{
+void VexaMacro::DoIf(_node* node) {
   _node* branches = node->NodeRight;
   if (DoCondition(node->NodeLeft))
     DoStatement(branches->NodeLeft);
@@ -286,14 +244,11 @@ void VexaMacro::DoIf(_node* node)
     DoStatement(branches->NodeRight);
 }
 
-void VexaMacro::DoDeclaration(_node* node)
-{
+void VexaMacro::DoDeclaration(_node* node) {
   _node* variable = node->NodeLeft;
-  if (variable->sDeclared)
-    RuntimeWarning(variable, "Variable already defined");
+  if (variable->sDeclared) RuntimeWarning(variable, "Variable already defined");
   variable->sDeclared = 1;
-  if (!node->NodeRight)
-    return;
+  if (!node->NodeRight) return;
   std::string text;
   std::int32_t value = DoExpression(node->NodeRight, &text);
   if (variable->sVariableType == TYPE_STRING)
@@ -302,27 +257,24 @@ void VexaMacro::DoDeclaration(_node* node)
     Place(variable) = value;
 }
 
-void VexaMacro::DoReturn(_node* node)
-{
+void VexaMacro::DoReturn(_node* node) {
   JumpBack(node->NodeLeft ? DoCondition(node->NodeLeft) : 0);
 }
 
-int VexaMacro::DoCondition(_node* node)
-{
+int VexaMacro::DoCondition(_node* node) {
   switch (node->sNodeType) {
-  case NODE_NOT:
-    return !DoCondition(node->NodeLeft);
-  case NODE_AND:
-    return DoCondition(node->NodeLeft) && DoCondition(node->NodeRight);
-  case NODE_OR:
-    return DoCondition(node->NodeLeft) || DoCondition(node->NodeRight);
-  default:
-    return DoLogicalOperand(node);
+    case NODE_NOT:
+      return !DoCondition(node->NodeLeft);
+    case NODE_AND:
+      return DoCondition(node->NodeLeft) && DoCondition(node->NodeRight);
+    case NODE_OR:
+      return DoCondition(node->NodeLeft) || DoCondition(node->NodeRight);
+    default:
+      return DoLogicalOperand(node);
   }
 }
 
-int VexaMacro::DoLogicalOperand(_node* node)
-{
+int VexaMacro::DoLogicalOperand(_node* node) {
   int kind = node->sNodeType;
   if (kind < NODE_LT || kind > NODE_NE) {
     RuntimeError(node, "Unexpexted error in logical operand!");
@@ -331,118 +283,114 @@ int VexaMacro::DoLogicalOperand(_node* node)
   std::int32_t left = DoExpression(node->NodeLeft, nullptr);
   std::int32_t right = DoExpression(node->NodeRight, nullptr);
   switch (kind) {
-  case NODE_LT:
-    return left < right;
-  case NODE_GT:
-    return left > right;
-  case NODE_LE:
-    return left <= right;
-  case NODE_GE:
-    return left >= right;
-  case NODE_EQ:
-    return left == right;
-  default:
-    return left != right;
+    case NODE_LT:
+      return left < right;
+    case NODE_GT:
+      return left > right;
+    case NODE_LE:
+      return left <= right;
+    case NODE_GE:
+      return left >= right;
+    case NODE_EQ:
+      return left == right;
+    default:
+      return left != right;
   }
 }
 
-std::int32_t VexaMacro::Arithmetic(int kind, std::int64_t left, std::int64_t right) const
-{
+std::int32_t VexaMacro::Arithmetic(int kind, std::int64_t left, std::int64_t right) const {
   // Computed wide and cut to the build's width: overflow wraps, and the
   // smallest value divided by -1 gives itself instead of trapping.
   switch (kind) {
-  case NODE_MUL:
-    return FitInteger(left * right);
-  case NODE_DIV:
-    return right == 0 ? -1 : FitInteger(left / right);
-  case NODE_MOD:
-    return right == 0 ? -1 : FitInteger(left % right);
-  case NODE_PLUS:
-    return FitInteger(left + right);
-  case NODE_MINUS:
-    return FitInteger(left - right);
-  case NODE_OR_BITS:
-    return FitInteger(left | right);
-  case NODE_XOR_BITS:
-    return FitInteger(left ^ right);
-  default:
-    return FitInteger(left & right);
+    case NODE_MUL:
+      return FitInteger(left * right);
+    case NODE_DIV:
+      return right == 0 ? -1 : FitInteger(left / right);
+    case NODE_MOD:
+      return right == 0 ? -1 : FitInteger(left % right);
+    case NODE_PLUS:
+      return FitInteger(left + right);
+    case NODE_MINUS:
+      return FitInteger(left - right);
+    case NODE_OR_BITS:
+      return FitInteger(left | right);
+    case NODE_XOR_BITS:
+      return FitInteger(left ^ right);
+    default:
+      return FitInteger(left & right);
   }
 }
 
-std::int32_t VexaMacro::DoExpression(_node* node, std::string* text)
-{
-  if (!node)
-    return 0;
+std::int32_t VexaMacro::DoExpression(_node* node, std::string* text) {
+  if (!node) return 0;
   switch (node->sNodeType) {
-  case NODE_NUMBER:
-    return DoNumber(node);
-  case NODE_STRING:
-    if (text)
-      *text = DoString(node);
-    else
-      DoString(node);
-    return 0;
-  case NODE_VARIABLE:
-    return DoVariable(node, text);
-  case NODE_ARGUMENT:
-    return DoArgument(node, text);
-  case NODE_FUNCTION: {
-    int result = 0;
-    DoFunction(node, result, true);
-    return result;
-  }
-  case NODE_PRE_INC:
-  case NODE_PRE_DEC:
-  case NODE_POST_INC:
-  case NODE_POST_DEC: {
-    std::int32_t& value = Place(node->NodeLeft);
-    std::int32_t old = value;
-    int kind = node->sNodeType;
-    value = FitInteger(std::int64_t{value} + (kind == NODE_PRE_INC || kind == NODE_POST_INC ? 1 : -1));
-    return kind == NODE_PRE_INC || kind == NODE_PRE_DEC ? value : old;
-  }
-  case NODE_PLUS:
-    if (node->NodeLeft && node->NodeLeft->sVariableType == TYPE_STRING) {
-      if (text) {
-        std::string joined = node->NodeLeft->pszValue ? node->NodeLeft->pszValue : "";
-        joined += DoString(node->NodeRight);
-        Cut(joined);
-        *text = std::move(joined);
-      }
+    case NODE_NUMBER:
+      return DoNumber(node);
+    case NODE_STRING:
+      if (text)
+        *text = DoString(node);
+      else
+        DoString(node);
       return 0;
+    case NODE_VARIABLE:
+      return DoVariable(node, text);
+    case NODE_ARGUMENT:
+      return DoArgument(node, text);
+    case NODE_FUNCTION: {
+      int result = 0;
+      DoFunction(node, result, true);
+      return result;
     }
-    [[fallthrough]];
-  case NODE_MUL:
-  case NODE_MOD:
-  case NODE_DIV:
-  case NODE_MINUS:
-  case NODE_OR_BITS:
-  case NODE_XOR_BITS:
-  case NODE_AND_BITS: {
-    std::int32_t left = DoExpression(node->NodeLeft, nullptr);
-    std::int32_t right = DoExpression(node->NodeRight, nullptr);
-    return Arithmetic(node->sNodeType, left, right);
-  }
-  case NODE_ASSIGN:
-    return DoAssignOp(node, text);
-  case NODE_EXPRESSION:
-    DoExpression(node->NodeLeft, nullptr);
-    return DoExpression(node->NodeRight, nullptr);
-  default:
-    Message("\nWARNING: unexpected node '%d' ", node->sNodeType);
-    Message("at line '%d' \n", node->sLineNumber);
-    return 0;
+    case NODE_PRE_INC:
+    case NODE_PRE_DEC:
+    case NODE_POST_INC:
+    case NODE_POST_DEC: {
+      std::int32_t& value = Place(node->NodeLeft);
+      std::int32_t old = value;
+      int kind = node->sNodeType;
+      value = FitInteger(std::int64_t{value} +
+                         (kind == NODE_PRE_INC || kind == NODE_POST_INC ? 1 : -1));
+      return kind == NODE_PRE_INC || kind == NODE_PRE_DEC ? value : old;
+    }
+    case NODE_PLUS:
+      if (node->NodeLeft && node->NodeLeft->sVariableType == TYPE_STRING) {
+        if (text) {
+          std::string joined = node->NodeLeft->pszValue ? node->NodeLeft->pszValue : "";
+          joined += DoString(node->NodeRight);
+          Cut(joined);
+          *text = std::move(joined);
+        }
+        return 0;
+      }
+      [[fallthrough]];
+    case NODE_MUL:
+    case NODE_MOD:
+    case NODE_DIV:
+    case NODE_MINUS:
+    case NODE_OR_BITS:
+    case NODE_XOR_BITS:
+    case NODE_AND_BITS: {
+      std::int32_t left = DoExpression(node->NodeLeft, nullptr);
+      std::int32_t right = DoExpression(node->NodeRight, nullptr);
+      return Arithmetic(node->sNodeType, left, right);
+    }
+    case NODE_ASSIGN:
+      return DoAssignOp(node, text);
+    case NODE_EXPRESSION:
+      DoExpression(node->NodeLeft, nullptr);
+      return DoExpression(node->NodeRight, nullptr);
+    default:
+      Message("\nWARNING: unexpected node '%d' ", node->sNodeType);
+      Message("at line '%d' \n", node->sLineNumber);
+      return 0;
   }
 }
 
-std::int32_t VexaMacro::DoAssignOp(_node* node, std::string* text)
-{
+std::int32_t VexaMacro::DoAssignOp(_node* node, std::string* text) {
   _node* variable = node->NodeLeft;
   int op = node->sTokenValue;
   if (variable->sVariableType == TYPE_STRING) {
-    if (op != '=' && op != '+')
-      return 0;
+    if (op != '=' && op != '+') return 0;
     // A whole string's room, empty to start; the variable's own text is read
     // before it is replaced, so s += s works.
     std::string work;
@@ -451,41 +399,38 @@ std::int32_t VexaMacro::DoAssignOp(_node* node, std::string* text)
     result += work;
     Cut(result);
     StoreNodeText(variable, result);
-    if (text)
-      *text = std::move(work);
+    if (text) *text = std::move(work);
     return value;
   }
   std::int32_t right = DoExpression(node->NodeRight, text);
   std::int32_t& value = Place(variable);
   switch (op) {
-  case '=':
-    value = right;
-    break;
-  case '+':
-    value = Arithmetic(NODE_PLUS, value, right);
-    break;
-  case '-':
-    value = Arithmetic(NODE_MINUS, value, right);
-    break;
-  case '/':
-    value = Arithmetic(NODE_DIV, value, right);
-    break;
-  case '%':
-    value = Arithmetic(NODE_MOD, value, right);
-    break;
-  default:
-    return 0;
+    case '=':
+      value = right;
+      break;
+    case '+':
+      value = Arithmetic(NODE_PLUS, value, right);
+      break;
+    case '-':
+      value = Arithmetic(NODE_MINUS, value, right);
+      break;
+    case '/':
+      value = Arithmetic(NODE_DIV, value, right);
+      break;
+    case '%':
+      value = Arithmetic(NODE_MOD, value, right);
+      break;
+    default:
+      return 0;
   }
   return value;
 }
 
-std::int32_t VexaMacro::DoArgument(_node* node, std::string* text)
-{
+std::int32_t VexaMacro::DoArgument(_node* node, std::string* text) {
   std::int32_t value;
   if (std::strcmp(node->data.vari.szName, "argc") == 0) {
     value = ArgumentCount();
-    if (text)
-      *text = std::to_string(value);
+    if (text) *text = std::to_string(value);
   } else {
     std::int32_t index = node->NodeLeft ? DoExpression(node->NodeLeft, nullptr) : node->sReference;
     std::string argument;
@@ -498,35 +443,28 @@ std::int32_t VexaMacro::DoArgument(_node* node, std::string* text)
     }
     StoreNodeText(node, argument);
     node->sTokenValue = value;
-    if (text)
-      *text = std::move(argument);
+    if (text) *text = std::move(argument);
   }
   node->data.vari.sValue = value;
   return value;
 }
 
-std::int32_t& VexaMacro::DoVariable(_node* node, std::string* text)
-{
-  if (text)
-    *text = node->pszValue ? node->pszValue : "";
+std::int32_t& VexaMacro::DoVariable(_node* node, std::string* text) {
+  if (text) *text = node->pszValue ? node->pszValue : "";
   return node->data.vari.sValue;
 }
 
-std::int32_t& VexaMacro::Place(_node* variable)
-{
+std::int32_t& VexaMacro::Place(_node* variable) {
   // argc and argv may stand where a variable can: they are read first, and
   // a change lands in their own node.
-  if (variable->sNodeType == NODE_ARGUMENT)
-    DoArgument(variable, nullptr);
+  if (variable->sNodeType == NODE_ARGUMENT) DoArgument(variable, nullptr);
   return variable->data.vari.sValue;
 }
 
-std::int32_t VexaMacro::DoArgumentList(_node* list)
-{
+std::int32_t VexaMacro::DoArgumentList(_node* list) {
   std::int32_t last = 0;
   for (_node* element = list; element; element = element->NodeRight) {
-    if (!element->NodeLeft)
-      continue;
+    if (!element->NodeLeft) continue;
     last = DoExpression(element->NodeLeft, nullptr);
     element->NodeLeft->data.vari.sValue = last;
   }

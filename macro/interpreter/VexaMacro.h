@@ -17,7 +17,7 @@
 enum class MacroHost { Console, Editor };
 
 class VexaMacro : public MacroBase {
-public:
+ public:
   static constexpr int kMaxArguments = 9;
   static constexpr int kMaxWarnings = 10;
   static constexpr std::size_t kArgumentText = 180;
@@ -57,7 +57,7 @@ public:
   virtual void RuntimeWarning(_node* node, const char* text);
   virtual void CheckForBreak();
 
-protected:
+ protected:
   int DoProgram(_node* program);
   int DoStatement(_node* node);
   void DoWhile(_node* node);
@@ -77,7 +77,7 @@ protected:
   // The run leaves through here; a jump cannot carry 0, which arrives as 1.
   [[noreturn]] static void JumpBack(int status) { JumpTo(status == 0 ? 1 : status); }
 
-private:
+ private:
   std::int32_t Arithmetic(int kind, std::int64_t left, std::int64_t right) const;
   std::int32_t& Place(_node* variable);
   void PrintNodeLines(const char* head, _node* node, const char* text);

@@ -51,12 +51,12 @@ enum MacroNodeKind : std::int16_t {
 
 // Value types (sVariableType).
 enum MacroValueType : std::int16_t {
-  TYPE_INTEGER = 0,   // int variable, argc, any computed expression
-  TYPE_CHAR = 1,      // char variable
-  TYPE_STRING = 2,    // string variable
-  TYPE_TEXT = 3,      // string literal or argv
-  TYPE_NUMBER = 4,    // number literal
-  TYPE_NAME = 5,      // function or program name
+  TYPE_INTEGER = 0,  // int variable, argc, any computed expression
+  TYPE_CHAR = 1,     // char variable
+  TYPE_STRING = 2,   // string variable
+  TYPE_TEXT = 3,     // string literal or argv
+  TYPE_NUMBER = 4,   // number literal
+  TYPE_NAME = 5,     // function or program name
 };
 
 constexpr int kMacroMaxNodes = 2500;
@@ -69,7 +69,7 @@ struct _node {
   // and the variable's name (the kind's display name for other nodes).
   struct Value {
     std::int32_t sValue;
-    char szValue[12];   // any 32-bit decimal with sign and terminator
+    char szValue[12];  // any 32-bit decimal with sign and terminator
     char szName[kMacroMaxName + 1];
   };
   // For-loop nodes.

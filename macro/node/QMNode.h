@@ -10,7 +10,7 @@
 #include <vector>
 
 class QMNode {
-public:
+ public:
   QMNode();
   virtual ~QMNode();
   QMNode(const QMNode&) = delete;
@@ -38,9 +38,9 @@ public:
   _node* AddNumber(std::int32_t value);
   _node* FindVariable(const char* name) const;
   _node* AddVariable(char* name);
-  _node* AddArgument();                 // argc
+  _node* AddArgument();                    // argc
   _node* AddArgument(std::int32_t index);  // argv[n]
-  _node* AddArgument(_node* index);     // argv[variable]
+  _node* AddArgument(_node* index);        // argv[variable]
   _node* AddForLoop(_node* init, _node* cond, _node* incr);
   static void NameNode(_node* node);
 
@@ -59,7 +59,7 @@ public:
   static char* NewText(std::string_view text, std::size_t capacity);
   static void FreeText(char* text);
 
-protected:
+ protected:
   // The engine's non-local exit: thrown by JumpTo and caught by Guarded
   // inside the engine, never beyond its entry points.
   struct Jump {
@@ -67,8 +67,7 @@ protected:
   };
   [[noreturn]] static void JumpTo(int status) { throw Jump{status}; }
   template <class Body>
-  static int Guarded(Body&& body)
-  {
+  static int Guarded(Body&& body) {
     try {
       return body();
     } catch (const Jump& jump) {
@@ -92,7 +91,7 @@ protected:
   std::int32_t sColumn = 0;
   std::int32_t sLength = 0;
 
-private:
+ private:
   void Enter(_node* node);
   MacroOutput* output;
   std::vector<char*> pendingTexts;

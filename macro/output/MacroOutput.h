@@ -5,7 +5,7 @@
 #include <string_view>
 
 class MacroOutput {
-public:
+ public:
   virtual ~MacroOutput() = default;
 
   // Normal output (the console's standard output).
@@ -17,7 +17,7 @@ public:
 
 // Writes to the process's standard output and standard error streams.
 class ConsoleOutput : public MacroOutput {
-public:
+ public:
   void Write(std::string_view text) override;
   void WriteError(std::string_view text) override;
 

@@ -16,7 +16,7 @@ union yy_QMParser_stype {
 };
 
 class QMParser : public QMNode {
-public:
+ public:
   // Token numbers; the debug trace prints them.
   enum YY_QMParser_ENUM_TOKEN {
     INT = 258,
@@ -63,7 +63,7 @@ public:
 
   // yyparse results.
   static constexpr int kParsed = 0;
-  static constexpr int kUnrecovered = 1;    // input ended during recovery
+  static constexpr int kUnrecovered = 1;  // input ended during recovery
   static constexpr int kStackOverflow = 2;
 
   virtual void yyerror(const char* text) = 0;
@@ -88,7 +88,7 @@ public:
   int yychar = 0;
   int yynerrs = 0;
 
-private:
+ private:
   // Grown stacks live here so that a jump out of the parse loses none.
   std::vector<std::unique_ptr<std::max_align_t[]>> stackBlocks;
 };

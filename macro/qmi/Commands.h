@@ -5,7 +5,7 @@
 #include "macro/qmi/QMOptions.h"
 
 class Commands : public QMOptions {
-public:
+ public:
   // Scans all words at once.
   Commands(int argc, char** argv);
 
@@ -14,11 +14,11 @@ public:
   const char* File(int index) const;
   const char* Program() const { return pszProgram; }
 
-protected:
+ protected:
   void yy_input(char* buffer, int& count, int maximum) override;
   void yy_echo() override {}
 
-private:
+ private:
   int sOffset = 0;
   const char* pszProgram;
 };

@@ -6,7 +6,7 @@
 #include <string>
 
 class QMOptions {
-public:
+ public:
   static constexpr int kMaxFiles = 10;
 
   virtual ~QMOptions() = default;
@@ -15,7 +15,7 @@ public:
   bool Debug() const { return fDebug != 0; }
   bool CheckOnly() const { return fCheckOnly != 0; }
 
-protected:
+ protected:
   // Runs the scanner until the input ends.
   void ScanOptions();
 
@@ -36,7 +36,7 @@ protected:
   int sArgIndex = 1;
   const char* apszFiles[kMaxFiles] = {};
 
-private:
+ private:
   // The character `ahead` places on, or -1 past the end; reads no further
   // than needed, so a word's end is only read when the scan reaches it.
   int Peek(std::size_t ahead);

@@ -12,7 +12,7 @@
 #include <vector>
 
 class QMScanner : public QMParser {
-public:
+ public:
   // The input buffer does not grow: a token and the look-ahead that decides
   // it must fit.
   static constexpr std::size_t kBufferSize = 16384;
@@ -45,7 +45,7 @@ public:
   virtual void Message(const char* format, int value) = 0;
   virtual void Message(const char* format, int value, const char* text) = 0;
 
-protected:
+ protected:
   // Reads the next token, storing its text and semantic value.
   int GetToken();
   // The next character of the input for the comment readers, or -1.
@@ -57,7 +57,7 @@ protected:
   std::int16_t debugFlag = 0;
   std::string szLine;  // at most kLineCapacity characters
 
-private:
+ private:
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };

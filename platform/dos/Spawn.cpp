@@ -17,22 +17,18 @@ namespace {
 // the caller lives on to hear its status (as with DOS system()). The child
 // starts with them as the caller had them.
 class ChildOwnsInterrupts {
-public:
-  ChildOwnsInterrupts()
-  {
+ public:
+  ChildOwnsInterrupts() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGINT, &ignore, &savedInterrupt);
     ::sigaction(SIGQUIT, &ignore, &savedQuit);
     sigemptyset(&defaults);
-    if (savedInterrupt.sa_handler != SIG_IGN)
-      sigaddset(&defaults, SIGINT);
-    if (savedQuit.sa_handler != SIG_IGN)
-      sigaddset(&defaults, SIGQUIT);
+    if (savedInterrupt.sa_handler != SIG_IGN) sigaddset(&defaults, SIGINT);
+    if (savedQuit.sa_handler != SIG_IGN) sigaddset(&defaults, SIGQUIT);
   }
-  ~ChildOwnsInterrupts()
-  {
+  ~ChildOwnsInterrupts() {
     ::sigaction(SIGINT, &savedInterrupt, nullptr);
     ::sigaction(SIGQUIT, &savedQuit, nullptr);
   }
@@ -42,7 +38,7 @@ public:
   // The signals the child must take back from "ignored".
   const sigset_t& ChildDefaults() const { return defaults; }
 
-private:
+ private:
   struct sigaction savedInterrupt {};
   struct sigaction savedQuit {};
   sigset_t defaults{};
@@ -50,8 +46,7 @@ private:
 
 }  // namespace
 
-int Spawn(const std::string& command)
-{
+int Spawn(const std::string& command) {
   // The child writes to the same descriptors: what we buffered goes first.
   std::fflush(nullptr);
   char shell[] = "/bin/sh";
@@ -61,8 +56,7 @@ int Spawn(const std::string& command)
   // Only the standard streams are shared: files and pipes the caller holds
   // open stay out of the child (and out of whatever it leaves running).
   posix_spawn_file_actions_t actions;
-  if (::posix_spawn_file_actions_init(&actions) != 0)
-    return -1;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
   posix_spawnattr_t attributes;
   if (::posix_spawnattr_init(&attributes) != 0) {
     ::posix_spawn_file_actions_destroy(&actions);
@@ -77,17 +71,13 @@ int Spawn(const std::string& command)
       ::posix_spawn(&child, shell, &actions, &attributes, argv, environ) == 0;
   ::posix_spawnattr_destroy(&attributes);
   ::posix_spawn_file_actions_destroy(&actions);
-  if (!started)
-    return -1;
+  if (!started) return -1;
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR)
-      return -1;
+    if (errno != EINTR) return -1;
   }
-  if (WIFEXITED(status))
-    return WEXITSTATUS(status);
-  if (WIFSIGNALED(status))
-    return 128 + WTERMSIG(status);
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return -1;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/lz/ByteStreams.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace lz {
 

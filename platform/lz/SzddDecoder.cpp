@@ -29,7 +29,8 @@ long SzddDecoder::Decode(ByteReader& in, ByteWriter& out, std::uint64_t size) {
       if (second < 0) return LZERROR_READ;
       unsigned from = static_cast<unsigned>(first) | (static_cast<unsigned>(second) & 0xF0) << 4;
       unsigned length = (static_cast<unsigned>(second) & 0x0F) + 3;
-      for (unsigned k = 0; k < length && out.Total() < size; ++k) emit(window_[(from + k) & (kWindow - 1)]);
+      for (unsigned k = 0; k < length && out.Total() < size; ++k)
+        emit(window_[(from + k) & (kWindow - 1)]);
     }
     if (out.Failed()) return LZERROR_WRITE;
   }

@@ -12,8 +12,9 @@ bool SzddHeader::Read(const std::uint8_t* bytes, std::size_t size) {
   if (size < kSize || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) return false;
   mode = bytes[8];
   missingCharacter = static_cast<char>(bytes[9]);
-  expandedSize = static_cast<std::uint32_t>(bytes[10]) | static_cast<std::uint32_t>(bytes[11]) << 8 |
-                 static_cast<std::uint32_t>(bytes[12]) << 16 | static_cast<std::uint32_t>(bytes[13]) << 24;
+  expandedSize =
+      static_cast<std::uint32_t>(bytes[10]) | static_cast<std::uint32_t>(bytes[11]) << 8 |
+      static_cast<std::uint32_t>(bytes[12]) << 16 | static_cast<std::uint32_t>(bytes[13]) << 24;
   return true;
 }
 

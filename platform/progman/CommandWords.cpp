@@ -7,7 +7,8 @@ namespace progman {
 namespace {
 
 bool IsPlain(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("_./:+,=@%-").find(c) != std::string_view::npos;
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         std::string_view("_./:+,=@%-").find(c) != std::string_view::npos;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -47,7 +48,8 @@ bool SplitCommandWords(std::string_view line, std::vector<std::string>& words) {
           if (pos == line.size()) return false;
           c = line[pos++];
           if (c == '"') break;
-          if (c == '\\' && pos < line.size() && std::string_view("\"\\$`\n").find(line[pos]) != std::string_view::npos)
+          if (c == '\\' && pos < line.size() &&
+              std::string_view("\"\\$`\n").find(line[pos]) != std::string_view::npos)
             c = line[pos++];
           word += c;
         }

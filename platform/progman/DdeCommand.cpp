@@ -10,7 +10,9 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool NeedsQuotes(std::string_view text) {
   for (char c : text)
-    if (std::string_view(" ,()[]\"").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 0x20) return true;
+    if (std::string_view(" ,()[]\"").find(c) != std::string_view::npos ||
+        static_cast<unsigned char>(c) < 0x20)
+      return true;
   return false;
 }
 
@@ -53,7 +55,9 @@ class Scanner {
       }
     }
     std::size_t start = pos_;
-    while (pos_ < text_.size() && std::string_view(",)\"[]").find(text_[pos_]) == std::string_view::npos) ++pos_;
+    while (pos_ < text_.size() &&
+           std::string_view(",)\"[]").find(text_[pos_]) == std::string_view::npos)
+      ++pos_;
     std::size_t end = pos_;
     while (end > start && IsBlank(text_[end - 1])) --end;
     value = text_.substr(start, end - start);

@@ -21,12 +21,14 @@ bool Home(const char* variable, const char* belowHome, std::string& folder) {
 }  // namespace
 
 DesktopFolders DesktopFolders::Below(const std::string& dataHome, const std::string& configHome) {
-  return {dataHome + "/applications", dataHome + "/desktop-directories", configHome + "/menus/applications-merged"};
+  return {dataHome + "/applications", dataHome + "/desktop-directories",
+          configHome + "/menus/applications-merged"};
 }
 
 bool DesktopFolders::FromEnvironment(DesktopFolders& folders) {
   std::string data, config;
-  if (!Home("XDG_DATA_HOME", "/.local/share", data) || !Home("XDG_CONFIG_HOME", "/.config", config)) return false;
+  if (!Home("XDG_DATA_HOME", "/.local/share", data) || !Home("XDG_CONFIG_HOME", "/.config", config))
+    return false;
   folders = Below(data, config);
   return true;
 }

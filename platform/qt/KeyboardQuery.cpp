@@ -35,18 +35,21 @@ std::array<int, 256>& Codes() {
     for (int i = 0; i < 10; ++i) c[VK_F1 + i] = 59 + i;
     c[VK_F11] = 87;
     c[VK_F12] = 88;
-    const int pairs[][2] = {{VK_ESCAPE, 1}, {VK_OEM_MINUS, 12}, {VK_OEM_PLUS, 13}, {VK_BACK, 14}, {VK_TAB, 15},
-                            {VK_OEM_4, 26}, {VK_OEM_6, 27}, {VK_RETURN, 28}, {VK_LCONTROL, 29}, {VK_OEM_1, 39},
-                            {VK_OEM_7, 40}, {VK_OEM_3, 41}, {VK_LSHIFT, 42}, {VK_OEM_5, 43}, {VK_OEM_COMMA, 51},
-                            {VK_OEM_PERIOD, 52}, {VK_OEM_2, 53}, {VK_RSHIFT, 54}, {VK_MULTIPLY, 55},
-                            {VK_LMENU, 56}, {VK_SPACE, 57}, {VK_CAPITAL, 58}, {VK_NUMLOCK, 69}, {VK_SCROLL, 70},
-                            {VK_NUMPAD0 + 7, 71}, {VK_NUMPAD0 + 8, 72}, {VK_NUMPAD0 + 9, 73}, {VK_SUBTRACT, 74},
-                            {VK_NUMPAD0 + 4, 75}, {VK_NUMPAD0 + 5, 76}, {VK_NUMPAD0 + 6, 77}, {VK_ADD, 78},
-                            {VK_NUMPAD0 + 1, 79}, {VK_NUMPAD0 + 2, 80}, {VK_NUMPAD0 + 3, 81}, {VK_NUMPAD0, 82},
-                            {VK_DECIMAL, 83}, {VK_OEM_102, 86}, {VK_RCONTROL, 97}, {VK_DIVIDE, 98},
-                            {VK_RMENU, 100}, {VK_HOME, 102}, {VK_UP, 103}, {VK_PRIOR, 104}, {VK_LEFT, 105},
-                            {VK_RIGHT, 106}, {VK_END, 107}, {VK_DOWN, 108}, {VK_NEXT, 109}, {VK_INSERT, 110},
-                            {VK_DELETE, 111}, {VK_PAUSE, 119}, {VK_LWIN, 125}, {VK_RWIN, 126}, {VK_APPS, 127}};
+    const int pairs[][2] = {
+        {VK_ESCAPE, 1},       {VK_OEM_MINUS, 12},   {VK_OEM_PLUS, 13},    {VK_BACK, 14},
+        {VK_TAB, 15},         {VK_OEM_4, 26},       {VK_OEM_6, 27},       {VK_RETURN, 28},
+        {VK_LCONTROL, 29},    {VK_OEM_1, 39},       {VK_OEM_7, 40},       {VK_OEM_3, 41},
+        {VK_LSHIFT, 42},      {VK_OEM_5, 43},       {VK_OEM_COMMA, 51},   {VK_OEM_PERIOD, 52},
+        {VK_OEM_2, 53},       {VK_RSHIFT, 54},      {VK_MULTIPLY, 55},    {VK_LMENU, 56},
+        {VK_SPACE, 57},       {VK_CAPITAL, 58},     {VK_NUMLOCK, 69},     {VK_SCROLL, 70},
+        {VK_NUMPAD0 + 7, 71}, {VK_NUMPAD0 + 8, 72}, {VK_NUMPAD0 + 9, 73}, {VK_SUBTRACT, 74},
+        {VK_NUMPAD0 + 4, 75}, {VK_NUMPAD0 + 5, 76}, {VK_NUMPAD0 + 6, 77}, {VK_ADD, 78},
+        {VK_NUMPAD0 + 1, 79}, {VK_NUMPAD0 + 2, 80}, {VK_NUMPAD0 + 3, 81}, {VK_NUMPAD0, 82},
+        {VK_DECIMAL, 83},     {VK_OEM_102, 86},     {VK_RCONTROL, 97},    {VK_DIVIDE, 98},
+        {VK_RMENU, 100},      {VK_HOME, 102},       {VK_UP, 103},         {VK_PRIOR, 104},
+        {VK_LEFT, 105},       {VK_RIGHT, 106},      {VK_END, 107},        {VK_DOWN, 108},
+        {VK_NEXT, 109},       {VK_INSERT, 110},     {VK_DELETE, 111},     {VK_PAUSE, 119},
+        {VK_LWIN, 125},       {VK_RWIN, 126},       {VK_APPS, 127}};
     for (auto& p : pairs) c[p[0]] = p[1];
     return c;
   }();

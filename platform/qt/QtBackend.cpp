@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <cstdlib>
-#include <cstring>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/KeyboardQuery.h"
@@ -17,8 +17,8 @@
 #include "platform/win/input/Mouse.h"
 #include "platform/win/input/Translate.h"
 #include "platform/win/message/MessageQueue.h"
-#include "platform/win/window/Messages.h"
 #include "platform/win/window/Activation.h"
+#include "platform/win/window/Messages.h"
 #include "platform/win/window/Window.h"
 
 namespace qt {
@@ -32,11 +32,20 @@ int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption
   box.setWindowTitle(FromAnsi(caption ? caption : ""));
   box.setText(FromAnsi(text ? text : ""));
   switch (style & win::MB_ICONMASK) {
-    case win::MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
-    case win::MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case win::MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-    case win::MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case win::MB_ICONHAND:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case win::MB_ICONQUESTION:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case win::MB_ICONEXCLAMATION:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case win::MB_ICONASTERISK:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
   }
   struct Button {
     const char* label;
@@ -44,15 +53,28 @@ int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption
   };
   std::vector<Button> buttons;
   switch (style & win::MB_TYPEMASK) {
-    case win::MB_OKCANCEL: buttons = {{"OK", win::IDOK}, {"Cancel", win::IDCANCEL}}; break;
-    case win::MB_ABORTRETRYIGNORE: buttons = {{"&Abort", win::IDABORT}, {"&Retry", win::IDRETRY}, {"&Ignore", win::IDIGNORE}}; break;
-    case win::MB_YESNOCANCEL: buttons = {{"&Yes", win::IDYES}, {"&No", win::IDNO}, {"Cancel", win::IDCANCEL}}; break;
-    case win::MB_YESNO: buttons = {{"&Yes", win::IDYES}, {"&No", win::IDNO}}; break;
-    case win::MB_RETRYCANCEL: buttons = {{"&Retry", win::IDRETRY}, {"Cancel", win::IDCANCEL}}; break;
-    default: buttons = {{"OK", win::IDOK}}; break;
+    case win::MB_OKCANCEL:
+      buttons = {{"OK", win::IDOK}, {"Cancel", win::IDCANCEL}};
+      break;
+    case win::MB_ABORTRETRYIGNORE:
+      buttons = {{"&Abort", win::IDABORT}, {"&Retry", win::IDRETRY}, {"&Ignore", win::IDIGNORE}};
+      break;
+    case win::MB_YESNOCANCEL:
+      buttons = {{"&Yes", win::IDYES}, {"&No", win::IDNO}, {"Cancel", win::IDCANCEL}};
+      break;
+    case win::MB_YESNO:
+      buttons = {{"&Yes", win::IDYES}, {"&No", win::IDNO}};
+      break;
+    case win::MB_RETRYCANCEL:
+      buttons = {{"&Retry", win::IDRETRY}, {"Cancel", win::IDCANCEL}};
+      break;
+    default:
+      buttons = {{"OK", win::IDOK}};
+      break;
   }
   std::vector<QPushButton*> made;
-  for (const Button& b : buttons) made.push_back(box.addButton(QString::fromLatin1(b.label), QMessageBox::ActionRole));
+  for (const Button& b : buttons)
+    made.push_back(box.addButton(QString::fromLatin1(b.label), QMessageBox::ActionRole));
   std::size_t def = (style & win::MB_DEFMASK) >> 8;
   if (def < made.size()) box.setDefaultButton(made[def]);
   win::HWND focus = win::GetFocus();
@@ -88,11 +110,13 @@ void QtBackend::MessageBeep(win::UINT) { QApplication::beep(); }
 
 win::BOOL QtBackend::ChooseFont(win::CHOOSEFONTA& choice) {
   QWidget* parent = nullptr;
-  if (QtPlatform* platform = QtPlatform::Current()) parent = platform->Presenter().WidgetOf(choice.hwndOwner);
+  if (QtPlatform* platform = QtPlatform::Current())
+    parent = platform->Presenter().WidgetOf(choice.hwndOwner);
   QFont initial = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   win::LOGFONTA* lf = choice.lpLogFont;
   if (lf && (choice.Flags & win::CF_INITTOLOGFONTSTRUCT)) {
-    if (lf->lfFaceName[0] && !win::WantsFixedPitch(*lf)) initial.setFamily(QString::fromLatin1(lf->lfFaceName));
+    if (lf->lfFaceName[0] && !win::WantsFixedPitch(*lf))
+      initial.setFamily(QString::fromLatin1(lf->lfFaceName));
     if (lf->lfHeight) initial.setPixelSize(std::abs(lf->lfHeight));
     initial.setBold(lf->lfWeight >= 600);
     initial.setItalic(lf->lfItalic != 0);
@@ -113,8 +137,9 @@ win::BOOL QtBackend::ChooseFont(win::CHOOSEFONTA& choice) {
     lf->lfUnderline = font.underline() ? 1 : 0;
     lf->lfStrikeOut = font.strikeOut() ? 1 : 0;
     lf->lfCharSet = win::DEFAULT_CHARSET;
-    lf->lfPitchAndFamily = font.fixedPitch() || (choice.Flags & win::CF_FIXEDPITCHONLY) ? win::FIXED_PITCH | win::FF_MODERN
-                                                                                          : win::VARIABLE_PITCH | win::FF_SWISS;
+    lf->lfPitchAndFamily = font.fixedPitch() || (choice.Flags & win::CF_FIXEDPITCHONLY)
+                               ? win::FIXED_PITCH | win::FF_MODERN
+                               : win::VARIABLE_PITCH | win::FF_SWISS;
     QByteArray family = font.family().toLatin1().left(win::LF_FACESIZE - 1);
     std::memcpy(lf->lfFaceName, family.constData(), static_cast<std::size_t>(family.size()));
   }

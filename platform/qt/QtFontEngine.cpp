@@ -25,7 +25,8 @@ QFont FontFor(const win::LOGFONTA& lf) {
     font.setFixedPitch(true);
   } else if (face.isEmpty() || face.compare("Helv", Qt::CaseInsensitive) == 0 ||
              face.compare("MS Sans Serif", Qt::CaseInsensitive) == 0 ||
-             face.compare("System", Qt::CaseInsensitive) == 0 || !QFontDatabase::families().contains(face)) {
+             face.compare("System", Qt::CaseInsensitive) == 0 ||
+             !QFontDatabase::families().contains(face)) {
     font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
   } else {
@@ -56,15 +57,18 @@ class QtFontFace : public win::FontFace {
     tm_.tmDescent = metrics_.descent();
     tm_.tmInternalLeading = std::max(0, metrics_.height() - font_.pixelSize());
     tm_.tmExternalLeading = std::max(0, metrics_.leading());
-    tm_.tmAveCharWidth = fixed_ ? metrics_.horizontalAdvance(QLatin1Char('x')) : metrics_.averageCharWidth();
+    tm_.tmAveCharWidth =
+        fixed_ ? metrics_.horizontalAdvance(QLatin1Char('x')) : metrics_.averageCharWidth();
     tm_.tmMaxCharWidth = fixed_ ? tm_.tmAveCharWidth : metrics_.maxWidth();
     tm_.tmWeight = lf.lfWeight ? lf.lfWeight : win::FW_NORMAL;
     tm_.tmItalic = lf.lfItalic;
     tm_.tmUnderlined = lf.lfUnderline;
     tm_.tmStruckOut = lf.lfStrikeOut;
-    tm_.tmPitchAndFamily = fixed_ ? win::FF_MODERN : static_cast<win::BYTE>(win::TMPF_FIXED_PITCH | win::FF_SWISS);
+    tm_.tmPitchAndFamily =
+        fixed_ ? win::FF_MODERN : static_cast<win::BYTE>(win::TMPF_FIXED_PITCH | win::FF_SWISS);
     tm_.tmCharSet = lf.lfCharSet;
-    for (int b = 0; b < 256; ++b) advances_[b] = fixed_ ? tm_.tmAveCharWidth : metrics_.horizontalAdvance(Char(b));
+    for (int b = 0; b < 256; ++b)
+      advances_[b] = fixed_ ? tm_.tmAveCharWidth : metrics_.horizontalAdvance(Char(b));
   }
 
   const win::TEXTMETRICA& Metrics() const override { return tm_; }

@@ -18,9 +18,11 @@ QtPlatform::QtPlatform() {
   win::SetBackend(&backend_);
   g_current = this;
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [](Qt::ApplicationState state) {
-      if (g_current) win::input::ApplicationActivated(state == Qt::ApplicationActive);
-    });
+    QObject::connect(app, &QGuiApplication::applicationStateChanged, app,
+                     [](Qt::ApplicationState state) {
+                       if (g_current)
+                         win::input::ApplicationActivated(state == Qt::ApplicationActive);
+                     });
     QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager& manager) {
       if (g_current && !win::input::QueryEndSession()) manager.cancel();
     });

@@ -17,18 +17,30 @@ namespace {
 
 Qt::CursorShape ShapeOf(win::HCURSOR cursor) {
   switch (win::CursorShapeId(cursor)) {
-    case 32513: return Qt::IBeamCursor;
-    case 32514: return Qt::WaitCursor;
-    case 32515: return Qt::CrossCursor;
-    case 32516: return Qt::UpArrowCursor;
-    case 32642: return Qt::SizeFDiagCursor;
-    case 32643: return Qt::SizeBDiagCursor;
-    case 32644: return Qt::SizeHorCursor;
-    case 32645: return Qt::SizeVerCursor;
-    case 32646: return Qt::SizeAllCursor;
-    case 32648: return Qt::ForbiddenCursor;
-    case 0: return Qt::BlankCursor;
-    default: return Qt::ArrowCursor;
+    case 32513:
+      return Qt::IBeamCursor;
+    case 32514:
+      return Qt::WaitCursor;
+    case 32515:
+      return Qt::CrossCursor;
+    case 32516:
+      return Qt::UpArrowCursor;
+    case 32642:
+      return Qt::SizeFDiagCursor;
+    case 32643:
+      return Qt::SizeBDiagCursor;
+    case 32644:
+      return Qt::SizeHorCursor;
+    case 32645:
+      return Qt::SizeVerCursor;
+    case 32646:
+      return Qt::SizeAllCursor;
+    case 32648:
+      return Qt::ForbiddenCursor;
+    case 0:
+      return Qt::BlankCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -94,7 +106,8 @@ void QtPresenter::CaretChanged(win::HWND) {
   const win::detail::CaretState* caret = win::detail::CurrentCaret();
   caretWindow_ = caret ? caret->owner : nullptr;
   if (caret) {
-    caretRect_ = win::RECT{caret->pos.x, caret->pos.y, caret->pos.x + caret->width, caret->pos.y + caret->height};
+    caretRect_ = win::RECT{caret->pos.x, caret->pos.y, caret->pos.x + caret->width,
+                           caret->pos.y + caret->height};
     UpdateCaretArea(caretWindow_);
     blinkOn_ = true;
     blink_.start();

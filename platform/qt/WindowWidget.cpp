@@ -53,14 +53,16 @@ QRect WindowWidget::FromClient(const win::RECT& rect) const {
   const win::detail::WindowObject* w = win::detail::Find(hwnd_);
   if (!w) return QRect();
   win::RECT c = win::detail::ClientAreaInWindow(*w);
-  return QRect(c.left + rect.left, c.top + rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  return QRect(c.left + rect.left, c.top + rect.top, rect.right - rect.left,
+               rect.bottom - rect.top);
 }
 
 void WindowWidget::Sync() {
   win::detail::WindowObject* w = win::detail::Find(hwnd_);
   if (!w || adopting_) return;
   syncing_ = true;
-  QRect geometry(w->rect.left, w->rect.top, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+  QRect geometry(w->rect.left, w->rect.top, w->rect.right - w->rect.left,
+                 w->rect.bottom - w->rect.top);
   if (w->IsChild()) {
     if (const win::detail::WindowObject* p = win::detail::Find(w->parent)) {
       win::RECT pc = win::detail::ClientAreaInWindow(*p);
@@ -102,12 +104,24 @@ QScrollBar* WindowWidget::MakeBar(int bar) {
     using A = QAbstractSlider::SliderAction;
     win::WORD request;
     switch (static_cast<A>(action)) {
-      case A::SliderSingleStepAdd: request = win::SB_LINEDOWN; break;
-      case A::SliderSingleStepSub: request = win::SB_LINEUP; break;
-      case A::SliderPageStepAdd: request = win::SB_PAGEDOWN; break;
-      case A::SliderPageStepSub: request = win::SB_PAGEUP; break;
-      case A::SliderToMinimum: request = win::SB_TOP; break;
-      case A::SliderToMaximum: request = win::SB_BOTTOM; break;
+      case A::SliderSingleStepAdd:
+        request = win::SB_LINEDOWN;
+        break;
+      case A::SliderSingleStepSub:
+        request = win::SB_LINEUP;
+        break;
+      case A::SliderPageStepAdd:
+        request = win::SB_PAGEDOWN;
+        break;
+      case A::SliderPageStepSub:
+        request = win::SB_PAGEUP;
+        break;
+      case A::SliderToMinimum:
+        request = win::SB_TOP;
+        break;
+      case A::SliderToMaximum:
+        request = win::SB_BOTTOM;
+        break;
       case A::SliderMove:
         if (sb->isSliderDown()) {
           // The thumb follows the drag; the program hears where it is.
@@ -115,12 +129,15 @@ QScrollBar* WindowWidget::MakeBar(int bar) {
           return;
         }
         // Not a drag (the wheel): line requests, one per line Qt would have moved.
-        for (int steps = sb->sliderPosition() - win::GetScrollPos(hwnd, bar); steps != 0; steps += steps > 0 ? -1 : 1)
-          win::detail::PostScrollRequest(hwnd, bar, steps > 0 ? win::SB_LINEDOWN : win::SB_LINEUP, 0);
+        for (int steps = sb->sliderPosition() - win::GetScrollPos(hwnd, bar); steps != 0;
+             steps += steps > 0 ? -1 : 1)
+          win::detail::PostScrollRequest(hwnd, bar, steps > 0 ? win::SB_LINEDOWN : win::SB_LINEUP,
+                                         0);
         win::detail::PostScrollRequest(hwnd, bar, win::SB_ENDSCROLL, 0);
         sb->setSliderPosition(win::GetScrollPos(hwnd, bar));
         return;
-      default: return;
+      default:
+        return;
     }
     win::detail::PostScrollRequest(hwnd, bar, request, 0);
     win::detail::PostScrollRequest(hwnd, bar, win::SB_ENDSCROLL, 0);
@@ -153,8 +170,10 @@ void WindowWidget::SyncScrollBars() {
     sb->setRange(s.min, s.max);
     if (!sb->isSliderDown()) sb->setValue(s.pos);
     sb->setEnabled(s.max > s.min);
-    if (bar == win::SB_HORZ) sb->setGeometry(c.left, c.bottom, c.right - c.left, 16);
-    else sb->setGeometry(c.right, c.top, 16, c.bottom - c.top);
+    if (bar == win::SB_HORZ)
+      sb->setGeometry(c.left, c.bottom, c.right - c.left, 16);
+    else
+      sb->setGeometry(c.right, c.top, 16, c.bottom - c.top);
     sb->show();
   }
 }
@@ -182,8 +201,8 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
   QRect client(c.left, c.top, c.right - c.left, c.bottom - c.top);
   const win::MemoryCanvas& image = w->image;
   if (image.Width() > 0 && image.Height() > 0) {
-    QImage view(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(), image.Width() * 4,
-                QImage::Format_RGB32);
+    QImage view(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
+                image.Width() * 4, QImage::Format_RGB32);
     QRect area = event->rect().intersected(client);
     painter.drawImage(area.topLeft(), view, area.translated(-client.topLeft()));
   }
@@ -262,7 +281,8 @@ void WindowWidget::ReportGeometry() {
     return;
   }
   QRect g = geometry();
-  win::input::MovedByUser(hwnd_, win::RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+  win::input::MovedByUser(hwnd_,
+                          win::RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
 }
 
 void WindowWidget::moveEvent(QMoveEvent*) { ReportGeometry(); }
@@ -281,7 +301,8 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 void WindowWidget::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && !parentWidget() && isActiveWindow())
     win::input::WindowActivated(hwnd_, false);
-  if (event->type() == QEvent::WindowStateChange && !parentWidget() && !syncing_) AdoptWindowState();
+  if (event->type() == QEvent::WindowStateChange && !parentWidget() && !syncing_)
+    AdoptWindowState();
   QWidget::changeEvent(event);
 }
 
@@ -291,15 +312,20 @@ void WindowWidget::AdoptWindowState() {
   win::detail::WindowObject* w = win::detail::Find(hwnd_);
   if (!w || !(w->style & win::WS_VISIBLE)) return;
   bool minimized = isMinimized(), maximized = !minimized && isMaximized();
-  if (minimized == ((w->style & win::WS_MINIMIZE) != 0) && maximized == ((w->style & win::WS_MAXIMIZE) != 0)) return;
+  if (minimized == ((w->style & win::WS_MINIMIZE) != 0) &&
+      maximized == ((w->style & win::WS_MAXIMIZE) != 0))
+    return;
   QRect normal = normalGeometry();
   adopting_ = true;
-  win::ShowWindow(hwnd_, minimized ? win::SW_SHOWMINNOACTIVE : maximized ? win::SW_SHOWMAXIMIZED : win::SW_SHOWNORMAL);
+  win::ShowWindow(hwnd_, minimized   ? win::SW_SHOWMINNOACTIVE
+                         : maximized ? win::SW_SHOWMAXIMIZED
+                                     : win::SW_SHOWNORMAL);
   adopting_ = false;
   w = win::detail::Find(hwnd_);
   if (!w) return;
   if (maximized && normal.isValid())
-    w->restoreRect = win::RECT{normal.left(), normal.top(), normal.left() + normal.width(), normal.top() + normal.height()};
+    w->restoreRect = win::RECT{normal.left(), normal.top(), normal.left() + normal.width(),
+                               normal.top() + normal.height()};
   if (!minimized) ReportGeometry();
 }
 

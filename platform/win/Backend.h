@@ -1,4 +1,5 @@
-// What platform/win asks of the presenter: message and font boxes, beeps, async key state, sound devices.
+// What platform/win asks of the presenter: message and font boxes, beeps, async key state, sound
+// devices.
 #pragma once
 
 #include "platform/win/Types.h"
@@ -47,8 +48,9 @@ inline constexpr DWORD CF_FIXEDPITCHONLY = 0x00004000;
 struct CHOOSEFONTA {
   DWORD lStructSize = sizeof(CHOOSEFONTA);
   HWND hwndOwner = nullptr;
-  LOGFONTA* lpLogFont = nullptr;  // in: the font to start from (CF_INITTOLOGFONTSTRUCT); out: the choice
-  INT iPointSize = 0;             // out: tenths of a point
+  LOGFONTA* lpLogFont =
+      nullptr;         // in: the font to start from (CF_INITTOLOGFONTSTRUCT); out: the choice
+  INT iPointSize = 0;  // out: tenths of a point
   DWORD Flags = 0;
 };
 using CHOOSEFONT = CHOOSEFONTA;

@@ -74,7 +74,8 @@ int CopyFileKeepTime(const std::string& source, const std::string& destination) 
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return kCopySourceUnreadable;
     if (got == 0) break;
-    if (!lz::WriteAll(out.Descriptor(), block.get(), static_cast<std::size_t>(got))) return kCopyDestinationNotWritable;
+    if (!lz::WriteAll(out.Descriptor(), block.get(), static_cast<std::size_t>(got)))
+      return kCopyDestinationNotWritable;
   }
   const struct timespec times[2] = {{0, UTIME_NOW}, status.st_mtim};
   if (::futimens(out.Descriptor(), times) != 0) return kCopyDestinationNotWritable;

@@ -30,8 +30,10 @@ std::string SourcePath(const std::string& sourceFolder, const std::string& fileN
   return LinkBelow(sourceFolder, fileName) ? std::string() : JoinPath(sourceFolder, fileName);
 }
 
-std::string DestinationPath(const std::string& installDir, const std::string& subDirectory, const std::string& fileName) {
-  std::string relative = subDirectory.empty() || subDirectory == "." ? fileName : JoinPath(subDirectory, fileName);
+std::string DestinationPath(const std::string& installDir, const std::string& subDirectory,
+                            const std::string& fileName) {
+  std::string relative =
+      subDirectory.empty() || subDirectory == "." ? fileName : JoinPath(subDirectory, fileName);
   return LinkBelow(installDir, relative) ? std::string() : JoinPath(installDir, relative);
 }
 

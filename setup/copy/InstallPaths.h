@@ -14,6 +14,7 @@ std::string SourcePath(const std::string& sourceFolder, const std::string& fileN
 // The install directory itself for the sub-directory "." (or none), else the
 // sub-directory below it; empty when a link lies on the way to it. The INF
 // reader lets only relative names through.
-std::string DestinationPath(const std::string& installDir, const std::string& subDirectory, const std::string& fileName);
+std::string DestinationPath(const std::string& installDir, const std::string& subDirectory,
+                            const std::string& fileName);
 
 }  // namespace setup

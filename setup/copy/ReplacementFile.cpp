@@ -19,7 +19,8 @@ ReplacementFile::~ReplacementFile() {
 bool ReplacementFile::Create(mode_t mode) {
   if (destination_.empty() || destination_.back() == '/') return false;
   std::size_t slash = destination_.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : destination_.substr(0, slash + 1);
+  std::string folder =
+      slash == std::string::npos ? std::string() : destination_.substr(0, slash + 1);
   std::string name = slash == std::string::npos ? destination_ : destination_.substr(slash + 1);
   std::string pattern = folder + "." + name + ".XXXXXX";
   fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);

@@ -12,13 +12,16 @@ namespace setup {
 namespace {
 
 const char* kWindowsQuestion =
-    "An older version of the system file '%s' already exists in the\nWindows directory! Do you wish the install "
+    "An older version of the system file '%s' already exists in the\nWindows directory! Do you "
+    "wish the install "
     "program to overwrite the\nolder version of the file?";
 const char* kSystemQuestion =
-    "An older version of the file '%s' already exists in the\nWindows System directory! Do you wish the install "
+    "An older version of the file '%s' already exists in the\nWindows System directory! Do you "
+    "wish the install "
     "program to \noverwrite the older version of the file?";
 const char* kLockedMessage =
-    "The system file '%s' is currently locked by the system. To update \nthis file you will need to copy it by hand "
+    "The system file '%s' is currently locked by the system. To update \nthis file you will need "
+    "to copy it by hand "
     "from the install disks.";
 
 std::string WithName(const char* format, const std::string& name) {
@@ -40,8 +43,10 @@ bool ModificationTime(const std::string& path, long long& time) {
 
 SystemFileUpdate::~SystemFileUpdate() { Restore(); }
 
-SystemFileUpdate::Decision SystemFileUpdate::Decide(const std::string& source, const std::string& fileName,
-                                                    const SystemFolders& folders, SystemFilePrompts& prompts) {
+SystemFileUpdate::Decision SystemFileUpdate::Decide(const std::string& source,
+                                                    const std::string& fileName,
+                                                    const SystemFolders& folders,
+                                                    SystemFilePrompts& prompts) {
   if (decision_ != kUndecided) return decision_;
   long long sourceTime = 0;
   if (!ModificationTime(source, sourceTime)) return decision_;
@@ -56,7 +61,8 @@ SystemFileUpdate::Decision SystemFileUpdate::Decide(const std::string& source, c
     long long oldTime = 0;
     if (!ModificationTime(old, oldTime) || sourceTime <= oldTime) continue;
     // Only an older copy is ever replaced; No leaves the file out.
-    if (prompts.ConfirmReplace(WithName(place.question, fileName)) && MoveAside(old, fileName, prompts)) {
+    if (prompts.ConfirmReplace(WithName(place.question, fileName)) &&
+        MoveAside(old, fileName, prompts)) {
       decision_ = kReplace;
       destination_ = old;
     }
@@ -65,7 +71,8 @@ SystemFileUpdate::Decision SystemFileUpdate::Decide(const std::string& source, c
   return decision_;
 }
 
-bool SystemFileUpdate::MoveAside(const std::string& old, const std::string& fileName, SystemFilePrompts& prompts) {
+bool SystemFileUpdate::MoveAside(const std::string& old, const std::string& fileName,
+                                 SystemFilePrompts& prompts) {
   std::string backup = old;
   // A name that already ends in "~" would be its own backup, and deleted.
   if (backup.back() == '~')

@@ -36,8 +36,8 @@ class SystemFileUpdate {
   // Applies the rule to the distribution's file `source` named `fileName`.
   // Stays undecided (and asks nothing) while the source cannot be found, so
   // the flow can ask for the disk and come back.
-  Decision Decide(const std::string& source, const std::string& fileName, const SystemFolders& folders,
-                  SystemFilePrompts& prompts);
+  Decision Decide(const std::string& source, const std::string& fileName,
+                  const SystemFolders& folders, SystemFilePrompts& prompts);
 
   Decision Result() const { return decision_; }
   // Where the new file goes (with kReplace).

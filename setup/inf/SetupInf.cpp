@@ -14,7 +14,9 @@ constexpr std::size_t kAppNameSize = 60, kDefDirSize = 66, kGroupFileSize = 71, 
 constexpr std::size_t kAppTextSize = 90, kDiskLabelSize = 50, kSubDirSize = 30;
 constexpr std::size_t kDescriptionSize = 60, kFileNameSize = 71, kTitleSize = 30;
 
-bool IsFlagSet(const std::string& field) { return !field.empty() && (field[0] == 'Y' || field[0] == 'y'); }
+bool IsFlagSet(const std::string& field) {
+  return !field.empty() && (field[0] == 'Y' || field[0] == 'y');
+}
 
 std::string Slashes(std::string text) {
   for (char& c : text)
@@ -24,7 +26,9 @@ std::string Slashes(std::string text) {
 
 template <typename Row>
 const Row* RowAt(const std::vector<Row>& rows, int row) {
-  return row >= 0 && static_cast<std::size_t>(row) < rows.size() ? &rows[static_cast<std::size_t>(row)] : nullptr;
+  return row >= 0 && static_cast<std::size_t>(row) < rows.size()
+             ? &rows[static_cast<std::size_t>(row)]
+             : nullptr;
 }
 
 // Fills the two "%s" of format; a "%s" inside `a` is text, not a place.
@@ -70,8 +74,10 @@ void SetupInf::ParseLines(std::string_view text) {
   static constexpr struct {
     const char* header;
     Section section;
-  } kHeaders[] = {{"[Application]", Section::Application}, {"[Disks]", Section::Disks},
-                  {"[Dirs]", Section::Dirs},               {"[Files]", Section::Files},
+  } kHeaders[] = {{"[Application]", Section::Application},
+                  {"[Disks]", Section::Disks},
+                  {"[Dirs]", Section::Dirs},
+                  {"[Files]", Section::Files},
                   {"[PM Info]", Section::ProgmanInfo}};
   Section section = Section::None;
   while (!text.empty()) {
@@ -81,7 +87,8 @@ void SetupInf::ParseLines(std::string_view text) {
     if (end == std::string_view::npos) {
       text = {};
     } else {
-      std::size_t next = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+      std::size_t next =
+          end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
       text.remove_prefix(next);
     }
     TrimBlanks(line);
@@ -141,8 +148,8 @@ void SetupInf::ParseLine(Section section, const std::string& line) {
       std::string relative;
       // A file name must name a file: "." would be the folder itself.
       if (!SafePath(CutToField(f[1], kFileNameSize), relative, false)) return;
-      files_.push_back({CutToField(f[0], kDescriptionSize), relative, ParseDecimal(f[2]), ParseDecimal(f[3]),
-                        IsFlagSet(f[4]), IsFlagSet(f[5])});
+      files_.push_back({CutToField(f[0], kDescriptionSize), relative, ParseDecimal(f[2]),
+                        ParseDecimal(f[3]), IsFlagSet(f[4]), IsFlagSet(f[5])});
       return;
     }
     case Section::ProgmanInfo: {
@@ -205,10 +212,16 @@ int SetupInf::Check() {
 
 std::string SetupInf::RefusalText(const std::string& path) const {
   const char* kTail = "\nPlease verify the distribution diskette.";
-  auto text = [&](const char* format, const std::string& extra = {}) { return Format(format, path, extra) + kTail; };
-  if (unsafe_) return text("The %s file names the path %s, which leads outside the installation.", unsafePath_);
+  auto text = [&](const char* format, const std::string& extra = {}) {
+    return Format(format, path, extra) + kTail;
+  };
+  if (unsafe_)
+    return text("The %s file names the path %s, which leads outside the installation.",
+                unsafePath_);
   if (cutShort_) return text("The %s file is too long for Setup to read.");
-  if (!overfullSection_.empty()) return text("The %s file has more rows in its %s section than Setup can hold.", overfullSection_);
+  if (!overfullSection_.empty())
+    return text("The %s file has more rows in its %s section than Setup can hold.",
+                overfullSection_);
   if (appName_.empty()) return text("The %s file does not name the application.");
   if (files_.empty()) return text("The %s file lists no files to install.");
   return {};
@@ -261,38 +274,66 @@ long SetupInf::SetupInfQuery(int query, int argument, std::string& text) {
   const FileRow* file = RowAt(files_, argument);
   const ProgmanRow* item = RowAt(progman_, argument);
   switch (query) {
-    case 0: return Read(text);
-    case 1: return answer(appName_);
-    case 2: return answer(defDir_);
-    case 3: return spaceNeeded_;
-    case 4: return static_cast<long>(disks_.size());
-    case 5: return answer(disk ? disk->label : "");
-    case 6: return FindDisk(static_cast<std::uint16_t>(argument));
-    case 7: return static_cast<long>(dirs_.size());
-    case 8: return answer(dir ? dir->subDirectory : "");
-    case 9: return FindDir(static_cast<std::uint16_t>(argument));
-    case 10: return static_cast<long>(files_.size());
-    case 11: return answer(file ? file->description : "");
-    case 12: return answer(file ? file->fileName : "");
-    case 13: return answer(FileSubDirectory(argument), file ? file->directory : 0);
-    case 14: return answer(FileDiskLabel(argument), file ? file->disk : 0);
-    case 15: return file && file->compressed;
-    case 16: return file && file->system;
-    case 17: return FindFileDirectory(text);
-    case 18: return answer(groupName_);
-    case 19: return answer(groupFile_);
-    case 20: return static_cast<long>(progman_.size());
-    case 21: return answer(item ? item->program : "", item ? FindFileDirectory(item->program) : -1);
-    case 22: return answer(item ? item->title : "");
+    case 0:
+      return Read(text);
+    case 1:
+      return answer(appName_);
+    case 2:
+      return answer(defDir_);
+    case 3:
+      return spaceNeeded_;
+    case 4:
+      return static_cast<long>(disks_.size());
+    case 5:
+      return answer(disk ? disk->label : "");
+    case 6:
+      return FindDisk(static_cast<std::uint16_t>(argument));
+    case 7:
+      return static_cast<long>(dirs_.size());
+    case 8:
+      return answer(dir ? dir->subDirectory : "");
+    case 9:
+      return FindDir(static_cast<std::uint16_t>(argument));
+    case 10:
+      return static_cast<long>(files_.size());
+    case 11:
+      return answer(file ? file->description : "");
+    case 12:
+      return answer(file ? file->fileName : "");
+    case 13:
+      return answer(FileSubDirectory(argument), file ? file->directory : 0);
+    case 14:
+      return answer(FileDiskLabel(argument), file ? file->disk : 0);
+    case 15:
+      return file && file->compressed;
+    case 16:
+      return file && file->system;
+    case 17:
+      return FindFileDirectory(text);
+    case 18:
+      return answer(groupName_);
+    case 19:
+      return answer(groupFile_);
+    case 20:
+      return static_cast<long>(progman_.size());
+    case 21:
+      return answer(item ? item->program : "", item ? FindFileDirectory(item->program) : -1);
+    case 22:
+      return answer(item ? item->title : "");
     case 23: {
       if (!item) return answer("");
       long low = static_cast<std::uint16_t>(FindFileDirectory(item->iconFile));
-      return answer(item->iconFile.empty() ? item->program : item->iconFile, low | long{item->iconIndex} << 16);
+      return answer(item->iconFile.empty() ? item->program : item->iconFile,
+                    low | long{item->iconIndex} << 16);
     }
-    case 24: return answer(appFullName_);
-    case 25: return answer(appAuthorName_);
-    case 26: return answer(appCopyright_);
-    default: return 0;
+    case 24:
+      return answer(appFullName_);
+    case 25:
+      return answer(appAuthorName_);
+    case 26:
+      return answer(appCopyright_);
+    default:
+      return 0;
   }
 }
 

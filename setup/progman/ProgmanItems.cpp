@@ -29,7 +29,8 @@ ProgmanItem BuildProgmanItem(const SetupInf& inf, int row, const std::string& in
   if (fileRow >= 0 && dirRow >= 0) {
     // The installed file's own name: the row may spell it in another case.
     const FileRow& file = inf.Files()[static_cast<std::size_t>(fileRow)];
-    item.iconPath = DestinationPath(installDir, inf.Dirs()[static_cast<std::size_t>(dirRow)].subDirectory, file.fileName);
+    item.iconPath = DestinationPath(
+        installDir, inf.Dirs()[static_cast<std::size_t>(dirRow)].subDirectory, file.fileName);
     item.commandLine = progman::QuoteCommandWord(item.iconPath);
   } else if (blank != std::string::npos && ToRelativePath(program.substr(blank + 1), relative)) {
     item.iconPath = program.substr(0, blank);
@@ -42,10 +43,12 @@ ProgmanItem BuildProgmanItem(const SetupInf& inf, int row, const std::string& in
   return item;
 }
 
-int CreateProgmanItems(const SetupInf& inf, const std::string& installDir, const ProgmanExecute& execute) {
+int CreateProgmanItems(const SetupInf& inf, const std::string& installDir,
+                       const ProgmanExecute& execute) {
   bool acknowledged = execute(CreateGroupCommand(inf.GroupName(), inf.GroupFile()));
   for (std::size_t row = 0; acknowledged && row < inf.ProgmanRows().size(); ++row)
-    acknowledged = execute(AddItemCommand(BuildProgmanItem(inf, static_cast<int>(row), installDir)));
+    acknowledged =
+        execute(AddItemCommand(BuildProgmanItem(inf, static_cast<int>(row), installDir)));
   return acknowledged ? 1 : 0;
 }
 

@@ -12,7 +12,7 @@ namespace setup {
 struct ProgmanItem {
   std::string commandLine;  // words quoted as the shell reads them
   std::string title;
-  std::string iconPath;     // the program
+  std::string iconPath;  // the program
 };
 
 // "[CreateGroup(name,file)]", or "[CreateGroup(name)]" without a group file.
@@ -32,6 +32,7 @@ using ProgmanExecute = std::function<bool(const std::string& command)>;
 
 // Creates the group, then the items in order while each command is
 // acknowledged: 1 when every command was, else 0.
-int CreateProgmanItems(const SetupInf& inf, const std::string& installDir, const ProgmanExecute& execute);
+int CreateProgmanItems(const SetupInf& inf, const std::string& installDir,
+                       const ProgmanExecute& execute);
 
 }  // namespace setup

@@ -17,8 +17,7 @@ struct CapturedOutput : MacroOutput {
 // An engine with its output captured.
 struct TestEngine : MacroBase {
   TestEngine() { SetOutput(output); }
-  int Parse(std::string_view script, const char* file = "test.qm")
-  {
+  int Parse(std::string_view script, const char* file = "test.qm") {
     SetInputText(script);
     SetMacroFile(file);
     return ParseScript();

@@ -10,24 +10,19 @@
 
 namespace {
 
-std::string Repeat(const std::string& text, int times)
-{
+std::string Repeat(const std::string& text, int times) {
   std::string result;
-  for (int i = 0; i < times; ++i)
-    result += text;
+  for (int i = 0; i < times; ++i) result += text;
   return result;
 }
 
-std::string NumberedVariables(int count)
-{
+std::string NumberedVariables(int count) {
   std::string script;
-  for (int i = 0; i < count; ++i)
-    script += "v" + std::to_string(i) + "; ";
+  for (int i = 0; i < count; ++i) script += "v" + std::to_string(i) + "; ";
   return script;
 }
 
-TEST(NodeVariables, OneNodePerNameCountsItsUses)
-{
+TEST(NodeVariables, OneNodePerNameCountsItsUses) {
   TestEngine engine;
   ASSERT_EQ(engine.Parse("int main() " + Repeat("x; ", 49) + "X = x;"), MacroBase::kParsed);
   ASSERT_EQ(engine.VariableCount(), 2);
@@ -38,8 +33,7 @@ TEST(NodeVariables, OneNodePerNameCountsItsUses)
   EXPECT_EQ(engine.FindVariable("X")->sReference, 1);
 }
 
-TEST(NodeVariables, DeclarationFixesTheSharedNodesType)
-{
+TEST(NodeVariables, DeclarationFixesTheSharedNodesType) {
   TestEngine engine;
   ASSERT_EQ(engine.Parse("int main() s = 1; string s; c = 2; char c; n = 3;"), MacroBase::kParsed);
   EXPECT_EQ(engine.FindVariable("s")->sVariableType, TYPE_STRING);
@@ -47,8 +41,7 @@ TEST(NodeVariables, DeclarationFixesTheSharedNodesType)
   EXPECT_EQ(engine.FindVariable("n")->sVariableType, TYPE_INTEGER);
 }
 
-TEST(NodeTexts, NamesKeepFortyCharacters)
-{
+TEST(NodeTexts, NamesKeepFortyCharacters) {
   TestEngine engine;
   std::string name(45, 'n');
   ASSERT_EQ(engine.Parse("int " + name + "() " + name + "; " + name.substr(0, 40) + "z;"),
@@ -59,8 +52,7 @@ TEST(NodeTexts, NamesKeepFortyCharacters)
   EXPECT_EQ(engine.VariableAt(0)->sReference, 2);
 }
 
-TEST(NodeTexts, StringTokensLoseTheirQuotes)
-{
+TEST(NodeTexts, StringTokensLoseTheirQuotes) {
   struct Case {
     const char* token;
     const char* value;
@@ -75,16 +67,14 @@ TEST(NodeTexts, StringTokensLoseTheirQuotes)
   }
 }
 
-TEST(NodeTexts, StringsKeep1024Characters)
-{
+TEST(NodeTexts, StringsKeep1024Characters) {
   TestEngine engine;
   ASSERT_EQ(engine.Parse("int main() x = \"" + std::string(1500, 's') + "\";"), MacroBase::kParsed);
   const _node* literal = engine.ProgramNode()->NodeRight->NodeLeft->NodeRight;
   EXPECT_EQ(std::string(literal->pszValue), std::string(1024, 's'));
 }
 
-TEST(NodeKinds, NodesCarryDisplayNameLineAndColumn)
-{
+TEST(NodeKinds, NodesCarryDisplayNameLineAndColumn) {
   TestEngine engine;
   ASSERT_EQ(engine.Parse("int main()\n  count = 1 + f();\n"), MacroBase::kParsed);
   const _node* assignment = engine.ProgramNode()->NodeRight->NodeLeft;
@@ -104,8 +94,7 @@ TEST(NodeKinds, NodesCarryDisplayNameLineAndColumn)
   EXPECT_STREQ(bits.data.vari.szName, "");
 }
 
-TEST(NodeKinds, ArgumentNodes)
-{
+TEST(NodeKinds, ArgumentNodes) {
   TestEngine engine;
   ASSERT_EQ(engine.Parse("int main() a = argc; b = argv[2]; c = argv[i];"), MacroBase::kParsed);
   const _node* list = engine.ProgramNode()->NodeRight;
@@ -125,22 +114,19 @@ TEST(NodeKinds, ArgumentNodes)
 // The first "x = 1;" adds four nodes (variable, number, assignment,
 // statement), every further one three, "x;" one; the name and program nodes
 // come last.
-std::string ScriptOfNodes(int nodes)
-{
+std::string ScriptOfNodes(int nodes) {
   int assignments = (nodes - 3) / 3;
   int singles = nodes - 3 - 3 * assignments;
   return "int main() " + Repeat("x = 1; ", assignments) + Repeat("x; ", singles);
 }
 
-TEST(NodeLimits, TwoThousandFiveHundredNodesFit)
-{
+TEST(NodeLimits, TwoThousandFiveHundredNodesFit) {
   TestEngine engine;
   ASSERT_EQ(engine.Parse(ScriptOfNodes(kMacroMaxNodes)), MacroBase::kParsed);
   EXPECT_EQ(engine.NodeCount(), kMacroMaxNodes);
 }
 
-TEST(NodeLimits, OneMoreNodeIsTooBig)
-{
+TEST(NodeLimits, OneMoreNodeIsTooBig) {
   TestEngine engine;
   EXPECT_EQ(engine.Parse(ScriptOfNodes(kMacroMaxNodes + 1)), MacroBase::kAbandoned);
   EXPECT_EQ(engine.AbandonStatus(), -1);
@@ -150,8 +136,7 @@ TEST(NodeLimits, OneMoreNodeIsTooBig)
   EXPECT_EQ(engine.ProgramNode(), nullptr);
 }
 
-TEST(NodeLimits, SixHundredAndFirstVariableIsTooMany)
-{
+TEST(NodeLimits, SixHundredAndFirstVariableIsTooMany) {
   TestEngine fits;
   ASSERT_EQ(fits.Parse("int main() " + NumberedVariables(kMacroMaxVariables)), MacroBase::kParsed);
   EXPECT_EQ(fits.VariableCount(), kMacroMaxVariables);
@@ -163,8 +148,7 @@ TEST(NodeLimits, SixHundredAndFirstVariableIsTooMany)
   EXPECT_EQ(engine.VariableCount(), 0);
 }
 
-TEST(NodeLimits, ArgumentsBeyondAFullTableAreNotEntered)
-{
+TEST(NodeLimits, ArgumentsBeyondAFullTableAreNotEntered) {
   TestEngine engine;
   ASSERT_EQ(engine.Parse("int main() " + NumberedVariables(kMacroMaxVariables - 1) +
                          "argc; argv[1]; argv[v0]; v0;"),
@@ -180,16 +164,14 @@ struct ReturningEngine : TestEngine {
   std::string reported;
 };
 
-TEST(NodeLimits, AnOverrideThatReturnsStillEndsTheParse)
-{
+TEST(NodeLimits, AnOverrideThatReturnsStillEndsTheParse) {
   ReturningEngine engine;
   EXPECT_EQ(engine.Parse(ScriptOfNodes(kMacroMaxNodes + 1)), MacroBase::kAbandoned);
   EXPECT_EQ(engine.reported, "Macro is too big!");
   EXPECT_EQ(engine.NodeCount(), 0);
 }
 
-TEST(NodeIntegers, WidthIsABuildSetting)
-{
+TEST(NodeIntegers, WidthIsABuildSetting) {
   QMNode node;
   EXPECT_EQ(node.IntegerBits(), 16);
   EXPECT_EQ(node.FitInteger(32767 + 1), -32768);

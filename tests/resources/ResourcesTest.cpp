@@ -11,7 +11,8 @@
 // caught here rather than at a program's start.
 TEST(ProgramResources, EveryEmbeddedScriptInstalls) {
   std::set<std::string> programs;
-  for (const resources::EmbeddedScript& script : resources::EmbeddedScripts()) programs.insert(script.program);
+  for (const resources::EmbeddedScript& script : resources::EmbeddedScripts())
+    programs.insert(script.program);
   EXPECT_TRUE(programs.count("vexa32"));
   for (const std::string& program : programs) {
     std::string error;

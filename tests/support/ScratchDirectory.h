@@ -12,7 +12,8 @@ class ScratchDirectory {
  public:
   ScratchDirectory() {
     std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "vexa-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "vexa-test-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = std::filesystem::canonical(pattern, error).string();
   }
   ~ScratchDirectory() {

@@ -53,8 +53,14 @@ GrepMatcher::GrepMatcher(const GrepPattern& pattern, std::FILE* trace)
 
 bool GrepMatcher::IsOneCharItem(unsigned char op) {
   switch (op) {
-    case kOpChar: case kOpAny: case kOpClass: case kOpNotClass:
-    case kOpAlpha: case kOpDigit: case kOpAlnum: case kOpSpace:
+    case kOpChar:
+    case kOpAny:
+    case kOpClass:
+    case kOpNotClass:
+    case kOpAlpha:
+    case kOpDigit:
+    case kOpAlnum:
+    case kOpSpace:
       return true;
     default:
       return false;
@@ -63,15 +69,24 @@ bool GrepMatcher::IsOneCharItem(unsigned char op) {
 
 bool GrepMatcher::TakesChar(const unsigned char* item, unsigned char c) {
   switch (*item) {
-    case kOpChar: return Lower(c) == item[1];
-    case kOpAny: return true;
-    case kOpClass: return InClass(item + 2, item[1] - 1u, Lower(c));
-    case kOpNotClass: return !InClass(item + 2, item[1] - 1u, Lower(c));
-    case kOpAlpha: return IsAlpha(c);
-    case kOpDigit: return IsDigit(c);
-    case kOpAlnum: return IsAlpha(c) || IsDigit(c);
-    case kOpSpace: return c >= 1 && c <= 32;
-    default: return false;
+    case kOpChar:
+      return Lower(c) == item[1];
+    case kOpAny:
+      return true;
+    case kOpClass:
+      return InClass(item + 2, item[1] - 1u, Lower(c));
+    case kOpNotClass:
+      return !InClass(item + 2, item[1] - 1u, Lower(c));
+    case kOpAlpha:
+      return IsAlpha(c);
+    case kOpDigit:
+      return IsDigit(c);
+    case kOpAlnum:
+      return IsAlpha(c) || IsDigit(c);
+    case kOpSpace:
+      return c >= 1 && c <= 32;
+    default:
+      return false;
   }
 }
 

@@ -61,10 +61,18 @@ GrepPattern::Result GrepPattern::Compile(std::string_view source, PatternError& 
         }
         const char kind = source[at++];
         switch (Lower(kind)) {
-          case 'a': code_.push_back(kOpAlpha); break;
-          case 'd': code_.push_back(kOpDigit); break;
-          case 'n': code_.push_back(kOpAlnum); break;
-          case ' ': code_.push_back(kOpSpace); break;
+          case 'a':
+            code_.push_back(kOpAlpha);
+            break;
+          case 'd':
+            code_.push_back(kOpDigit);
+            break;
+          case 'n':
+            code_.push_back(kOpAlnum);
+            break;
+          case ' ':
+            code_.push_back(kOpSpace);
+            break;
           default:
             Fail(error, "Unknown : type", at, kind);
             return kBadPattern;

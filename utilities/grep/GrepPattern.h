@@ -8,20 +8,20 @@
 
 // Opcodes of the byte code; the values show in the debug listing.
 enum GrepOp : unsigned char {
-  kOpChar = 1,       // operand: the character, lower-cased
+  kOpChar = 1,  // operand: the character, lower-cased
   kOpLineStart = 2,
   kOpLineEnd = 3,
   kOpAny = 4,
-  kOpClass = 5,      // operand: count byte (1 + member bytes), then members
+  kOpClass = 5,  // operand: count byte (1 + member bytes), then members
   kOpNotClass = 6,
-  kOpStar = 7,       // the item, then kOpEnd
+  kOpStar = 7,  // the item, then kOpEnd
   kOpPlus = 8,
   kOpOptional = 9,
   kOpAlpha = 10,
   kOpDigit = 11,
   kOpAlnum = 12,
   kOpSpace = 13,
-  kOpRange = 14,     // inside a class: low, high
+  kOpRange = 14,  // inside a class: low, high
   kOpEnd = 15,
 };
 

@@ -26,13 +26,31 @@ void GrepProgram::PrintHelp(bool patternsToo) {
 bool GrepProgram::SetFlags(std::string_view group) {
   for (const char letter : group.substr(1)) {
     switch (letter) {
-      case 'c': case 'C': ++flags_.count; break;
-      case 'f': case 'F': ++flags_.fileNames; break;
-      case 'n': case 'N': ++flags_.numbers; break;
-      case 'v': case 'V': ++flags_.invert; break;
-      case 'd': case 'D': ++flags_.debug; break;
-      case '?': PrintHelp(false); break;
-      default: return false;
+      case 'c':
+      case 'C':
+        ++flags_.count;
+        break;
+      case 'f':
+      case 'F':
+        ++flags_.fileNames;
+        break;
+      case 'n':
+      case 'N':
+        ++flags_.numbers;
+        break;
+      case 'v':
+      case 'V':
+        ++flags_.invert;
+        break;
+      case 'd':
+      case 'D':
+        ++flags_.debug;
+        break;
+      case '?':
+        PrintHelp(false);
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -92,7 +110,8 @@ int GrepProgram::Run(const std::vector<std::string>& args) {
       // opened is reported and the others are still searched.
       dos::FileFinder finder;
       for (bool found = finder.FindFirst(*name); found; found = finder.FindNext())
-        if (!SearchFile(finder.Found().path)) std::fprintf(out_, "%s: cannot open\n", finder.Found().path.c_str());
+        if (!SearchFile(finder.Found().path))
+          std::fprintf(out_, "%s: cannot open\n", finder.Found().path.c_str());
     } else if (!SearchFile(*name)) {
       std::fprintf(out_, "%s: cannot open\n", name->c_str());
     }
@@ -167,16 +186,18 @@ std::uintmax_t GrepProgram::SearchByLiteral(dos::TextReader& input, const std::s
     const char* const text = block.data();
     const std::size_t size = block.size();
     finder.Reset(block);
-    std::size_t from = 0;       // a line start: the search goes on here
-    std::size_t counted = 0;    // line ends before here are in lineNumber
+    std::size_t from = 0;     // a line start: the search goes on here
+    std::size_t counted = 0;  // line ends before here are in lineNumber
     std::uintmax_t lineNumber = linesBefore;
     while (from < size) {
       const std::size_t at = finder.Next(from);
       if (at == LiteralFinder::kNone) break;
       const void* before = memrchr(text + from, '\n', at - from);
-      const std::size_t start = before ? static_cast<std::size_t>(static_cast<const char*>(before) - text) + 1 : from;
+      const std::size_t start =
+          before ? static_cast<std::size_t>(static_cast<const char*>(before) - text) + 1 : from;
       const void* after = std::memchr(text + at, '\n', size - at);
-      const std::size_t end = after ? static_cast<std::size_t>(static_cast<const char*>(after) - text) : size;
+      const std::size_t end =
+          after ? static_cast<std::size_t>(static_cast<const char*>(after) - text) : size;
       const std::string_view line(text + start, end - start);
       const bool matched = matcher_->Matches(line);
       if (ReportBroken()) return selected;
@@ -184,7 +205,8 @@ std::uintmax_t GrepProgram::SearchByLiteral(dos::TextReader& input, const std::s
         ++selected;
         if (!flags_.count) {
           if (flags_.numbers) {
-            lineNumber += static_cast<std::uintmax_t>(std::count(text + counted, text + start, '\n')) + 1;
+            lineNumber +=
+                static_cast<std::uintmax_t>(std::count(text + counted, text + start, '\n')) + 1;
             counted = end + 1;
           }
           Print(name, lineNumber, line);

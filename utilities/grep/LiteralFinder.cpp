@@ -11,7 +11,8 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 int Commonness(char c) {
   static constexpr std::string_view kLetters = "zjqxkvbpygfwmucldrhsnioate";
   if (c == ' ') return 100;
-  if (const std::size_t at = kLetters.find(c); at != std::string_view::npos) return 60 + static_cast<int>(at);
+  if (const std::size_t at = kLetters.find(c); at != std::string_view::npos)
+    return 60 + static_cast<int>(at);
   if (c >= '0' && c <= '9') return 75;
   return 50;
 }
@@ -34,8 +35,10 @@ std::size_t LiteralFinder::NextHit(Hit& hit, char c, std::size_t want) const {
   const bool kept = hit.from != kNone && hit.from <= want && (hit.at == kNone || hit.at >= want);
   if (!kept) {
     hit.from = want;
-    const void* found = want < text_.size() ? std::memchr(text_.data() + want, c, text_.size() - want) : nullptr;
-    hit.at = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : kNone;
+    const void* found =
+        want < text_.size() ? std::memchr(text_.data() + want, c, text_.size() - want) : nullptr;
+    hit.at =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : kNone;
   }
   return hit.at;
 }
@@ -51,7 +54,8 @@ std::size_t LiteralFinder::Next(std::size_t from) {
   for (;;) {
     const std::size_t want = from + rare_;
     const std::size_t atLower = NextHit(lowerHit_, lower_, want);
-    const std::size_t hit = upper_ == lower_ ? atLower : std::min(atLower, NextHit(upperHit_, upper_, want));
+    const std::size_t hit =
+        upper_ == lower_ ? atLower : std::min(atLower, NextHit(upperHit_, upper_, want));
     if (hit == kNone) return kNone;
     const std::size_t start = hit - rare_;
     if (EqualAt(start)) return start;

@@ -30,7 +30,7 @@ class LiteralFinder {
   std::size_t NextHit(Hit& hit, char c, std::size_t want) const;
 
   std::string literal_;
-  std::size_t rare_ = 0;  // the literal's least common character is searched for
+  std::size_t rare_ = 0;        // the literal's least common character is searched for
   char lower_ = 0, upper_ = 0;  // its two cases (the same for a non-letter)
   std::string_view text_;
   Hit lowerHit_, upperHit_;

@@ -6,8 +6,10 @@
 #include "utilities/hdrtree/IncludeScanner.h"
 
 int HdrtreeProgram::Usage() {
-  std::fputs("usage: hdrtree [flags] filename\n\t-s  search system include files also\n\t-f  format the display output\n",
-             out_);
+  std::fputs(
+      "usage: hdrtree [flags] filename\n\t-s  search system include files also\n\t-f  format the "
+      "display output\n",
+      out_);
   return kStopped;
 }
 
@@ -51,9 +53,12 @@ int HdrtreeProgram::Run(const std::vector<std::string>& args) {
   if (!startFolder.empty()) dos::ChangeDirectory(startFolder);
 
   switch (result) {
-    case IncludeScanner::kScanned: return kListed;
-    case IncludeScanner::kNotOpened: return kOpenFailed;
-    case IncludeScanner::kTooComplex: return kStopped;
+    case IncludeScanner::kScanned:
+      return kListed;
+    case IncludeScanner::kNotOpened:
+      return kOpenFailed;
+    case IncludeScanner::kTooComplex:
+      return kStopped;
   }
   return kListed;
 }

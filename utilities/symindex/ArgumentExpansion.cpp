@@ -10,7 +10,9 @@ std::vector<std::string> ExpandArguments(const std::vector<std::string>& args, s
   for (const std::string& arg : args) {
     if (names.size() >= limit) break;
     const std::size_t slash = arg.rfind('/');
-    const std::string_view last = slash == std::string::npos ? std::string_view(arg) : std::string_view(arg).substr(slash + 1);
+    const std::string_view last = slash == std::string::npos
+                                      ? std::string_view(arg)
+                                      : std::string_view(arg).substr(slash + 1);
     dos::FileFinder finder;
     if (!dos::HasWildcards(last) || !finder.FindFirst(arg)) {
       names.push_back(arg);

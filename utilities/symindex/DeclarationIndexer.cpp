@@ -28,7 +28,8 @@ bool DeclarationIndexer::IndexFile(const std::string& path) {
   };
 
   for (int token; (token = tokenizer.Next()) != Tokenizer::kEnd;) {
-    if (token == Tokenizer::kTypedef || token == Tokenizer::kStatic || token == Tokenizer::kExtern) {
+    if (token == Tokenizer::kTypedef || token == Tokenizer::kStatic ||
+        token == Tokenizer::kExtern) {
       last = storage = token;
       candidate = false;
       continue;

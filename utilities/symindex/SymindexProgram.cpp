@@ -40,12 +40,23 @@ int SymindexProgram::Run(const std::vector<std::string>& args) {
   for (; first < names.size() && names[first].starts_with('-'); ++first) {
     for (const char letter : std::string_view(names[first]).substr(1)) {
       switch (letter) {
-        case 's': options.statics = true; break;
-        case 't': options.types = true; break;
-        case 'v': options.variables = true; break;
-        case 'r': refs = true; break;
-        case 'a': append = true; break;
-        default: return Usage();
+        case 's':
+          options.statics = true;
+          break;
+        case 't':
+          options.types = true;
+          break;
+        case 'v':
+          options.variables = true;
+          break;
+        case 'r':
+          refs = true;
+          break;
+        case 'a':
+          append = true;
+          break;
+        default:
+          return Usage();
       }
     }
   }

@@ -38,7 +38,8 @@ std::string MakeCompressed(std::size_t groups) {
 std::string WriteTemporary(const std::string& bytes) {
   std::string path = "/tmp/lz-bench-XXXXXX";
   int fd = ::mkstemp(path.data());
-  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    std::abort();
   ::close(fd);
   return path;
 }

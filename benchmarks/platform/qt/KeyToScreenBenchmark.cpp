@@ -57,7 +57,8 @@ void BM_KeyToScreen(benchmark::State& state) {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(frame, &release);
     RunUntilPainted(platform.Presenter(), before);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     samples.push_back(seconds * 1e3);
   }

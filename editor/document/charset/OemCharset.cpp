@@ -27,61 +27,67 @@ constexpr char32_t kOemHigh[128] = {
 };
 
 struct Tables {
-    std::array<unsigned char, 256> oemToAnsi{};
-    std::array<unsigned char, 256> ansiToOem{};
+  std::array<unsigned char, 256> oemToAnsi{};
+  std::array<unsigned char, 256> ansiToOem{};
 };
 
 // Pairs equal characters first, then the leftovers of both sides in byte
 // order, so both tables are permutations and each undoes the other.
 Tables BuildTables() {
-    Tables t;
-    std::array<bool, 256> ansiUsed{}, oemUsed{};
-    for (int b = 0; b < 0x80; ++b) {
-        t.oemToAnsi[b] = t.ansiToOem[b] = static_cast<unsigned char>(b);
-        ansiUsed[b] = oemUsed[b] = true;
+  Tables t;
+  std::array<bool, 256> ansiUsed{}, oemUsed{};
+  for (int b = 0; b < 0x80; ++b) {
+    t.oemToAnsi[b] = t.ansiToOem[b] = static_cast<unsigned char>(b);
+    ansiUsed[b] = oemUsed[b] = true;
+  }
+  for (int o = 0x80; o < 0x100; ++o) {
+    for (int a = 0x80; a < 0x100; ++a) {
+      if (ansiUsed[a] || AnsiCharOfByte(static_cast<unsigned char>(a)) != kOemHigh[o - 0x80])
+        continue;
+      t.oemToAnsi[o] = static_cast<unsigned char>(a);
+      t.ansiToOem[a] = static_cast<unsigned char>(o);
+      ansiUsed[a] = oemUsed[o] = true;
+      break;
     }
-    for (int o = 0x80; o < 0x100; ++o) {
-        for (int a = 0x80; a < 0x100; ++a) {
-            if (ansiUsed[a] || AnsiCharOfByte(static_cast<unsigned char>(a)) != kOemHigh[o - 0x80]) continue;
-            t.oemToAnsi[o] = static_cast<unsigned char>(a);
-            t.ansiToOem[a] = static_cast<unsigned char>(o);
-            ansiUsed[a] = oemUsed[o] = true;
-            break;
-        }
-    }
-    int a = 0x80;
-    for (int o = 0x80; o < 0x100; ++o) {
-        if (oemUsed[o]) continue;
-        while (ansiUsed[a]) ++a;
-        t.oemToAnsi[o] = static_cast<unsigned char>(a);
-        t.ansiToOem[a] = static_cast<unsigned char>(o);
-        ansiUsed[a] = true;
-    }
-    return t;
+  }
+  int a = 0x80;
+  for (int o = 0x80; o < 0x100; ++o) {
+    if (oemUsed[o]) continue;
+    while (ansiUsed[a]) ++a;
+    t.oemToAnsi[o] = static_cast<unsigned char>(a);
+    t.ansiToOem[a] = static_cast<unsigned char>(o);
+    ansiUsed[a] = true;
+  }
+  return t;
 }
 
 const Tables& TheTables() {
-    static const Tables tables = BuildTables();
-    return tables;
+  static const Tables tables = BuildTables();
+  return tables;
 }
 
 void Convert(const std::array<unsigned char, 256>& table, char* text, int count) {
-    for (int i = 0; i < count; ++i) text[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+  for (int i = 0; i < count; ++i)
+    text[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
 }
 
 }  // namespace
 
 char32_t AnsiCharOfByte(unsigned char byte) {
-    if (byte < 0x20 || byte == 0x7F) return byte;
-    const char32_t c = win::DisplayCharOfByte(byte);
-    return c == 0xFFFD ? 0 : c;
+  if (byte < 0x20 || byte == 0x7F) return byte;
+  const char32_t c = win::DisplayCharOfByte(byte);
+  return c == 0xFFFD ? 0 : c;
 }
 
 char32_t OemCharOfByte(unsigned char byte) { return byte < 0x80 ? byte : kOemHigh[byte - 0x80]; }
 
-char OemToAnsiChar(char c) { return static_cast<char>(TheTables().oemToAnsi[static_cast<unsigned char>(c)]); }
+char OemToAnsiChar(char c) {
+  return static_cast<char>(TheTables().oemToAnsi[static_cast<unsigned char>(c)]);
+}
 
-char AnsiToOemChar(char c) { return static_cast<char>(TheTables().ansiToOem[static_cast<unsigned char>(c)]); }
+char AnsiToOemChar(char c) {
+  return static_cast<char>(TheTables().ansiToOem[static_cast<unsigned char>(c)]);
+}
 
 void OemToAnsiBuffer(char* text, int count) { Convert(TheTables().oemToAnsi, text, count); }
 

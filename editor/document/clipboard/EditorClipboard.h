@@ -6,25 +6,25 @@
 #include "platform/win/Types.h"
 
 class EditorClipboard : public TextClipboard {
-public:
-    explicit EditorClipboard(win::HWND owner);
-    ~EditorClipboard() override;
-    EditorClipboard(const EditorClipboard&) = delete;
-    EditorClipboard& operator=(const EditorClipboard&) = delete;
+ public:
+  explicit EditorClipboard(win::HWND owner);
+  ~EditorClipboard() override;
+  EditorClipboard(const EditorClipboard&) = delete;
+  EditorClipboard& operator=(const EditorClipboard&) = delete;
 
-    // Empties the clipboard, then puts the type (4 bytes, little-endian), the
-    // text as CF_TEXT and the same bytes as CF_OEMTEXT; each step opens the
-    // clipboard itself and is skipped when it cannot. 1.
-    int Put(const char* text, int blockType) override;
-    int HasText() override;
-    std::unique_ptr<char[]> GetText() override;
-    int BlockType() override;
+  // Empties the clipboard, then puts the type (4 bytes, little-endian), the
+  // text as CF_TEXT and the same bytes as CF_OEMTEXT; each step opens the
+  // clipboard itself and is skipped when it cannot. 1.
+  int Put(const char* text, int blockType) override;
+  int HasText() override;
+  std::unique_ptr<char[]> GetText() override;
+  int BlockType() override;
 
-    unsigned PrivateFormat() const { return privateFormat_; }
+  unsigned PrivateFormat() const { return privateFormat_; }
 
-private:
-    void PutBytes(unsigned format, const void* bytes, std::size_t size);
+ private:
+  void PutBytes(unsigned format, const void* bytes, std::size_t size);
 
-    win::HWND owner_;
-    unsigned privateFormat_;
+  win::HWND owner_;
+  unsigned privateFormat_;
 };

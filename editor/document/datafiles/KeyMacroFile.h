@@ -7,6 +7,6 @@ inline constexpr char kKeyMacroFileKind[] = "FILE_KEYMACRO";
 inline constexpr char kKeyMacroFileVersion[] = "01.00";
 
 class KeyMacroFile : public InfoFileKind<kKeyMacroFileKind, kKeyMacroFileVersion> {
-public:
-    using InfoFileKind::InfoFileKind;
+ public:
+  using InfoFileKind::InfoFileKind;
 };

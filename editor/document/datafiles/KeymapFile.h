@@ -7,6 +7,6 @@ inline constexpr char kKeymapFileKind[] = "FILE_KEYMAP";
 inline constexpr char kKeymapFileVersion[] = "01.01";
 
 class KeymapFile : public InfoFileKind<kKeymapFileKind, kKeymapFileVersion> {
-public:
-    using InfoFileKind::InfoFileKind;
+ public:
+  using InfoFileKind::InfoFileKind;
 };

@@ -7,6 +7,6 @@ inline constexpr char kMacroInfoFileKind[] = "FILE_MACROINFO";
 inline constexpr char kMacroInfoFileVersion[] = "01.00";
 
 class MacroInfoFile : public InfoFileKind<kMacroInfoFileKind, kMacroInfoFileVersion> {
-public:
-    using InfoFileKind::InfoFileKind;
+ public:
+  using InfoFileKind::InfoFileKind;
 };

@@ -7,6 +7,6 @@ inline constexpr char kTemplateFileKind[] = "FILE_ELECINFO";
 inline constexpr char kTemplateFileVersion[] = "01.01";
 
 class TemplateFile : public InfoFileKind<kTemplateFileKind, kTemplateFileVersion> {
-public:
-    using InfoFileKind::InfoFileKind;
+ public:
+  using InfoFileKind::InfoFileKind;
 };

@@ -7,6 +7,6 @@ inline constexpr char kToolInfoFileKind[] = "FILE_TOOLINFO";
 inline constexpr char kToolInfoFileVersion[] = "01.02";
 
 class ToolInfoFile : public InfoFileKind<kToolInfoFileKind, kToolInfoFileVersion> {
-public:
-    using InfoFileKind::InfoFileKind;
+ public:
+  using InfoFileKind::InfoFileKind;
 };

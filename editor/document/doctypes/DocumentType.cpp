@@ -24,8 +24,12 @@ DocumentType::DocumentType(bool builtInKeywords) {
 }
 
 void DocumentType::SetExtension(const char* text) { CopyCut(extension_, text, kExtensionLength); }
-void DocumentType::SetDescription(const char* text) { CopyCut(description_, text, kDescriptionLength); }
-void DocumentType::SetDelimiters(const char* text) { CopyCut(delimiters_, text, kDelimitersLength); }
+void DocumentType::SetDescription(const char* text) {
+  CopyCut(description_, text, kDescriptionLength);
+}
+void DocumentType::SetDelimiters(const char* text) {
+  CopyCut(delimiters_, text, kDelimitersLength);
+}
 void DocumentType::SetCommentStart(const char* text) { CopyCut(commentStart_, text, kTokenLength); }
 void DocumentType::SetCommentEnd(const char* text) { CopyCut(commentEnd_, text, kTokenLength); }
 void DocumentType::SetLineComment(const char* text) { CopyCut(lineComment_, text, kTokenLength); }

@@ -90,7 +90,8 @@ bool ReadList(RecordReader& in, std::vector<KeywordEntry>& rows) {
     KeywordEntry row;
     if (!in.U16(row.length) || !in.Text(row.word, kWordWidth)) return false;
     // A row never claims more than its terminated word holds.
-    row.length = static_cast<std::uint16_t>(std::min<std::size_t>(row.length, std::strlen(row.word)));
+    row.length =
+        static_cast<std::uint16_t>(std::min<std::size_t>(row.length, std::strlen(row.word)));
     rows.push_back(row);
   }
   return true;
@@ -136,7 +137,8 @@ int DocumentType::Save(const char* path) {
       }
     }
     const auto& bytes = out.Bytes();
-    const bool written = file.Write(bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
+    const bool written =
+        file.Write(bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
     if (!written) file.Discard();
     result = file.Close(true) && written ? 1 : 0;
     if (!result) ReportProfileError(kCannotCreate, path);
@@ -163,8 +165,10 @@ int DocumentType::Load(const char* path) {
     const bool hasAffixes = !file.IsVersionAtMost("01.00");
     std::vector<KeywordEntry> lists[kKeywordLists];
     bool whole = in.Text(read.description_, sizeof description_) &&
-                 in.Text(read.commentStart_, sizeof commentStart_) && in.Text(read.extension_, sizeof extension_) &&
-                 in.Text(read.commentEnd_, sizeof commentEnd_) && in.Text(read.delimiters_, sizeof delimiters_) &&
+                 in.Text(read.commentStart_, sizeof commentStart_) &&
+                 in.Text(read.extension_, sizeof extension_) &&
+                 in.Text(read.commentEnd_, sizeof commentEnd_) &&
+                 in.Text(read.delimiters_, sizeof delimiters_) &&
                  in.Text(read.lineComment_, sizeof lineComment_) && in.Byte(read.quoteChar) &&
                  in.Byte(read.preprocessorChar) && in.Byte(read.escapeChar) &&
                  (!hasAffixes || (in.Byte(read.keywordPrefix) && in.Byte(read.keywordPostfix))) &&

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "editor/document/doctypes/ProfilePath.h"
-#include "editor/document/helpers/IniFile.h"
 #include "editor/document/doctypes/SyntaxPalette.h"
+#include "editor/document/helpers/IniFile.h"
 #include "editor/document/options/EditorOptions.h"
 #include "platform/win/gdi/GdiObjects.h"
 #include "platform/win/paint/Painting.h"
@@ -77,7 +77,9 @@ void DocumentTypeTable::ReadColors() {
   for (int slot = 0; slot < ColorSchemes::kElements; ++slot) {
     const int element = ColorSchemes::kElementOfSlot[slot];
     const int classic = ColorSchemes::kPresets[ColorSchemes::kClassic][slot];
-    const int value = ini_ == nullptr ? classic : ini_->ReadInt(kSection, ColorSchemes::kIniKeys[element], classic);
+    const int value = ini_ == nullptr
+                          ? classic
+                          : ini_->ReadInt(kSection, ColorSchemes::kIniKeys[element], classic);
     colorTable_[element] = std::clamp(value, 0, SyntaxPalette::kEntries - 1);
   }
 }
@@ -89,12 +91,14 @@ void DocumentTypeTable::WriteColors() const {
 }
 
 void DocumentTypeTable::BuildPaletteEntries() {
-  for (int slot = 0; slot < SyntaxTokenizer::kSlotCount; ++slot) slotColors_[slot] = win::PALETTEINDEX(static_cast<win::WORD>(ColorOfSlot(slot)));
+  for (int slot = 0; slot < SyntaxTokenizer::kSlotCount; ++slot)
+    slotColors_[slot] = win::PALETTEINDEX(static_cast<win::WORD>(ColorOfSlot(slot)));
 }
 
 void DocumentTypeTable::SetColor(int slot, int paletteIndex) {
   if (slot < 0 || slot >= SyntaxTokenizer::kSlotCount) return;
-  colorTable_[ColorSchemes::kElementOfSlot[slot]] = std::clamp(paletteIndex, 0, SyntaxPalette::kEntries - 1);
+  colorTable_[ColorSchemes::kElementOfSlot[slot]] =
+      std::clamp(paletteIndex, 0, SyntaxPalette::kEntries - 1);
   slotColors_[slot] = win::PALETTEINDEX(static_cast<win::WORD>(ColorOfSlot(slot)));
 }
 
@@ -116,7 +120,9 @@ void DocumentTypeTable::ApplyScheme(ColorPair (&out)[ColorSchemes::kElements], i
   }
 }
 
-void DocumentTypeTable::PaletteDeleter::operator()(win::HPALETTE palette) const { win::DeleteObject(palette); }
+void DocumentTypeTable::PaletteDeleter::operator()(win::HPALETTE palette) const {
+  win::DeleteObject(palette);
+}
 
 win::HPALETTE DocumentTypeTable::SelectPalette(win::HDC dc, win::HPALETTE palette) {
   return win::SelectPalette(dc, palette, win::FALSE);

@@ -6,13 +6,13 @@
 namespace {
 
 constexpr const char* kBuiltInWords[] = {
-    "asm",      "auto",     "break",    "case",     "catch",     "cdecl",    "char",     "class",
-    "const",    "continue", "default",  "delete",   "do",        "double",   "else",     "enum",
-    "extern",   "far",      "float",    "for",      "friend",    "goto",     "huge",     "if",
-    "inline",   "int",      "interrupt", "long",    "near",      "new",      "operator", "overload",
-    "pascal",   "private",  "protected", "public",  "register",  "return",   "short",    "signed",
-    "sizeof",   "static",   "struct",   "switch",   "template",  "this",     "throw",    "try",
-    "typedef",  "union",    "unsigned", "virtual",  "void",      "volatile", "while"};
+    "asm",     "auto",     "break",     "case",    "catch",    "cdecl",    "char",     "class",
+    "const",   "continue", "default",   "delete",  "do",       "double",   "else",     "enum",
+    "extern",  "far",      "float",     "for",     "friend",   "goto",     "huge",     "if",
+    "inline",  "int",      "interrupt", "long",    "near",     "new",      "operator", "overload",
+    "pascal",  "private",  "protected", "public",  "register", "return",   "short",    "signed",
+    "sizeof",  "static",   "struct",    "switch",  "template", "this",     "throw",    "try",
+    "typedef", "union",    "unsigned",  "virtual", "void",     "volatile", "while"};
 
 const std::vector<KeywordEntry>& BuiltInRows() {
   static const std::vector<KeywordEntry> rows = [] {
@@ -95,7 +95,8 @@ const KeywordEntry* KeywordList::Search(const KeywordEntry& key, bool noCase) co
   int high = static_cast<int>(Count()) - 1;
   while (low <= high) {
     const int middle = low + (high - low) / 2;
-    const int order = noCase ? CompareKeywordNoCase(key, rows[middle]) : CompareKeyword(key, rows[middle]);
+    const int order =
+        noCase ? CompareKeywordNoCase(key, rows[middle]) : CompareKeyword(key, rows[middle]);
     if (order == 0) return rows + middle;
     if (order < 0)
       high = middle - 1;

@@ -16,7 +16,8 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 // The entry of folder named like name without regard to case, or name itself.
 std::string ExistingName(const std::string& folder, const std::string& name) {
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()),
+                                                closedir);
   if (dir == nullptr) return name;
   std::string found;
   while (const dirent* entry = readdir(dir.get())) {
@@ -40,6 +41,7 @@ std::string ProfilePathIn(const std::string& folder, const char* extension) {
 std::string ProfilePath(const char* extension) {
   std::string folder;
   if (const EditorOptions* options = EditorOptions::Instance())
-    if (const DynString* config = options->Folder(EditorOptions::kConfigFolder)) folder = config->Text();
+    if (const DynString* config = options->Folder(EditorOptions::kConfigFolder))
+      folder = config->Text();
   return ProfilePathIn(folder, extension);
 }

@@ -8,10 +8,10 @@ namespace SyntaxPalette {
 namespace {
 
 constexpr win::PALETTEENTRY kColours[kEntries] = {
-    {255, 255, 255, 0}, {192, 192, 192, 0}, {255, 0, 0, 0},   {255, 255, 0, 0},
-    {0, 255, 0, 0},     {0, 255, 255, 0},   {0, 0, 255, 0},   {255, 0, 255, 0},
-    {0, 0, 0, 0},       {128, 128, 128, 0}, {128, 0, 0, 0},   {128, 128, 0, 0},
-    {0, 128, 0, 0},     {0, 128, 128, 0},   {0, 0, 128, 0},   {128, 0, 128, 0}};
+    {255, 255, 255, 0}, {192, 192, 192, 0}, {255, 0, 0, 0}, {255, 255, 0, 0},
+    {0, 255, 0, 0},     {0, 255, 255, 0},   {0, 0, 255, 0}, {255, 0, 255, 0},
+    {0, 0, 0, 0},       {128, 128, 128, 0}, {128, 0, 0, 0}, {128, 128, 0, 0},
+    {0, 128, 0, 0},     {0, 128, 128, 0},   {0, 0, 128, 0}, {128, 0, 128, 0}};
 
 }  // namespace
 
@@ -19,7 +19,8 @@ const win::PALETTEENTRY& Entry(int i) { return kColours[i < 0 || i >= kEntries ?
 
 win::HPALETTE Create() {
   // The record is allocated with room for all entries behind its first one.
-  alignas(win::LOGPALETTE) unsigned char storage[sizeof(win::LOGPALETTE) + (kEntries - 1) * sizeof(win::PALETTEENTRY)];
+  alignas(win::LOGPALETTE) unsigned char
+      storage[sizeof(win::LOGPALETTE) + (kEntries - 1) * sizeof(win::PALETTEENTRY)];
   auto* palette = new (storage) win::LOGPALETTE;
   palette->palVersion = kVersion;
   palette->palNumEntries = kEntries;

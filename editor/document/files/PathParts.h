@@ -8,21 +8,21 @@
 #include <string_view>
 
 struct PathParts {
-    enum : std::uint32_t {
-        kHasDrive = 1,  // absolute
-        kHasDirectory = 2,
-        kHasName = 4,
-        kHasExtension = 8,
-    };
+  enum : std::uint32_t {
+    kHasDrive = 1,  // absolute
+    kHasDirectory = 2,
+    kHasName = 4,
+    kHasExtension = 8,
+  };
 
-    std::string nameAndExtension;
-    std::string extension;  // with its leading dot
-    std::string name;
-    std::string fullPath;
-    std::string directory;  // with its trailing '/'
-    std::string drive;
-    std::string driveAndDirectory;
-    std::uint32_t flags = 0;
+  std::string nameAndExtension;
+  std::string extension;  // with its leading dot
+  std::string name;
+  std::string fullPath;
+  std::string directory;  // with its trailing '/'
+  std::string drive;
+  std::string driveAndDirectory;
+  std::uint32_t flags = 0;
 };
 
 void ParsePath(PathParts& parts, std::string_view path);

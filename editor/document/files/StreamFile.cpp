@@ -9,35 +9,33 @@ StreamFile::StreamFile(std::string path)
 StreamFile::~StreamFile() { StreamFile::Close(); }
 
 int StreamFile::Open(const char* mode) {
-    if (open_)
-        Close();
-    // "e": child processes must inherit none of the editor's files.
-    const std::string withCloseOnExec = std::string(mode ? mode : "r") + "e";
-    stream_ = std::fopen(path_.c_str(), withCloseOnExec.c_str());
-    // Linux opens a folder for reading; it would read as an empty file.
-    struct stat status;
-    if (stream_ && fstat(fileno(stream_), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(stream_);
-        stream_ = nullptr;
-    }
-    if (!stream_) {
-        errorText_ = "Error opening file!";
-        return 0;
-    }
-    std::setvbuf(stream_, buffer_.get(), _IOFBF, kBufferSize);
-    errorText_.clear();
-    open_ = true;
-    return 1;
+  if (open_) Close();
+  // "e": child processes must inherit none of the editor's files.
+  const std::string withCloseOnExec = std::string(mode ? mode : "r") + "e";
+  stream_ = std::fopen(path_.c_str(), withCloseOnExec.c_str());
+  // Linux opens a folder for reading; it would read as an empty file.
+  struct stat status;
+  if (stream_ && fstat(fileno(stream_), &status) == 0 && S_ISDIR(status.st_mode)) {
+    std::fclose(stream_);
+    stream_ = nullptr;
+  }
+  if (!stream_) {
+    errorText_ = "Error opening file!";
+    return 0;
+  }
+  std::setvbuf(stream_, buffer_.get(), _IOFBF, kBufferSize);
+  errorText_.clear();
+  open_ = true;
+  return 1;
 }
 
 int StreamFile::OpenForWrite() { return Open("wb+"); }
 
 int StreamFile::Close() {
-    if (!open_)
-        return 0;
-    open_ = false;
-    const bool failed = std::ferror(stream_) != 0;
-    const int closed = std::fclose(stream_);
-    stream_ = nullptr;
-    return failed || closed != 0 ? 0 : 1;
+  if (!open_) return 0;
+  open_ = false;
+  const bool failed = std::ferror(stream_) != 0;
+  const int closed = std::fclose(stream_);
+  stream_ = nullptr;
+  return failed || closed != 0 ? 0 : 1;
 }

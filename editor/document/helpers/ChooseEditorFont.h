@@ -8,8 +8,8 @@
 extern int CommonDialogHelpId;
 
 struct FontChoice {
-    FontSpec* spec = nullptr;
-    int chosen = 0;  // 1 when the user pressed OK
+  FontSpec* spec = nullptr;
+  int chosen = 0;  // 1 when the user pressed OK
 };
 
 // Runs the font dialog (screen fonts, fixed pitch only) on the spec's description and

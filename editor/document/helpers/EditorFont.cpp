@@ -6,5 +6,5 @@ EditorFont::EditorFont(const win::LOGFONT& description)
     : description_(description), handle_(win::CreateFontIndirect(&description)) {}
 
 EditorFont::~EditorFont() {
-    if (handle_) win::DeleteObject(handle_);
+  if (handle_) win::DeleteObject(handle_);
 }

@@ -7,9 +7,9 @@
 #include "platform/win/gdi/Fonts.h"
 
 struct FontSpec {
-    win::LOGFONT font;           // the Windows logical-font record
-    std::int16_t pointSize = 0;  // tenths of a point, as the font dialog reports it
-    virtual ~FontSpec() = default;
+  win::LOGFONT font;           // the Windows logical-font record
+  std::int16_t pointSize = 0;  // tenths of a point, as the font dialog reports it
+  virtual ~FontSpec() = default;
 };
 
 // Clears the description and reads "Font Details" (defaults: weight 400, family 1, "Courier").

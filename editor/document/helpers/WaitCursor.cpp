@@ -10,23 +10,23 @@ win::HCURSOR savedCursor = nullptr;
 }  // namespace
 
 void BeginWaitCursor() {
-    if (depth == 0) {
-        win::HWND frame = MainFrameWindow();
-        if (!frame) return;
-        // The capture keeps every other window from mouse input while the cursor says wait.
-        win::SetCapture(frame);
-        savedCursor = win::SetCursor(win::LoadCursor(nullptr, win::IDC_WAIT));
-    }
-    ++depth;
+  if (depth == 0) {
+    win::HWND frame = MainFrameWindow();
+    if (!frame) return;
+    // The capture keeps every other window from mouse input while the cursor says wait.
+    win::SetCapture(frame);
+    savedCursor = win::SetCursor(win::LoadCursor(nullptr, win::IDC_WAIT));
+  }
+  ++depth;
 }
 
 void EndWaitCursor() {
-    if (depth == 0) return;
-    if (--depth == 0) {
-        win::SetCursor(savedCursor);
-        savedCursor = nullptr;
-        win::ReleaseCapture();
-    }
+  if (depth == 0) return;
+  if (--depth == 0) {
+    win::SetCursor(savedCursor);
+    savedCursor = nullptr;
+    win::ReleaseCapture();
+  }
 }
 
 int WaitCursorDepth() { return depth; }

@@ -5,8 +5,10 @@
 #include "platform/win/gdi/Palette.h"
 
 win::UINT RegisterMessage(const char* name);
-win::LRESULT SendMessageTo(win::HWND window, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);
-win::BOOL PostMessageTo(win::HWND window, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);
+win::LRESULT SendMessageTo(win::HWND window, win::UINT message, win::WPARAM wParam,
+                           win::LPARAM lParam);
+win::BOOL PostMessageTo(win::HWND window, win::UINT message, win::WPARAM wParam,
+                        win::LPARAM lParam);
 // The data word of a list-box item (LB_GETITEMDATA, LB_SETITEMDATA).
 win::LRESULT ListGetItemData(win::HWND listBox, int index);
 win::LRESULT ListSetItemData(win::HWND listBox, int index, win::LPARAM data);

@@ -25,7 +25,15 @@ bool EndsAlternative(char c) { return c == '\0' || c == '|' || c == '\n' || c ==
 // Characters that end a literal run when they follow its current character.
 bool EndsLiteral(const char* next) {
   switch (*next) {
-    case '\0': case '^': case '|': case '.': case '[': case '(': case ')': case '$': case '\n':
+    case '\0':
+    case '^':
+    case '|':
+    case '.':
+    case '[':
+    case '(':
+    case ')':
+    case '$':
+    case '\n':
       return true;
     case '\\':
       return next[1] == '<' || next[1] == '>' || next[1] == '\0';
@@ -100,7 +108,8 @@ class RegexCompiler {
   void SetTail(std::size_t node, std::size_t target) {
     if (code_ == nullptr) return;
     std::size_t last = node;
-    for (std::size_t next = RegexNextNode(code_, last); next != 0; next = RegexNextNode(code_, last)) {
+    for (std::size_t next = RegexNextNode(code_, last); next != 0;
+         next = RegexNextNode(code_, last)) {
       last = next;
     }
     const std::size_t distance = code_[last] == OpBack ? last - target : target - last;
@@ -141,7 +150,8 @@ class RegexCompiler {
       if (alternative == kNone) return kNone;
       SetTail(result, alternative);
     }
-    const std::size_t ender = EmitNode(static_cast<unsigned char>(group ? OpClose + number : OpEnd));
+    const std::size_t ender =
+        EmitNode(static_cast<unsigned char>(group ? OpClose + number : OpEnd));
     SetTail(result, ender);
     if (code_ != nullptr) {
       for (std::size_t node = result; node != 0; node = RegexNextNode(code_, node)) {
@@ -242,9 +252,14 @@ class RegexCompiler {
         *flags |= groupFlags & (HasWidth | StartsClosure);
         return group;
       }
-      case '\0': case '|': case '\n': case ')':
+      case '\0':
+      case '|':
+      case '\n':
+      case ')':
         return Fail("internal urp");
-      case '?': case '+': case '*':
+      case '?':
+      case '+':
+      case '*':
         return Fail("?+* follows nothing");
       case '\\':
         switch (*parse_) {

@@ -90,11 +90,13 @@ class RegexSearch {
           break;
         }
         case OpAnyOf:
-          if (*input_ == '\0' || CaseBlindFindChar(RegexOperand(code_, node), *input_) == nullptr) return false;
+          if (*input_ == '\0' || CaseBlindFindChar(RegexOperand(code_, node), *input_) == nullptr)
+            return false;
           ++input_;
           break;
         case OpAnyBut:
-          if (*input_ == '\0' || CaseBlindFindChar(RegexOperand(code_, node), *input_) != nullptr) return false;
+          if (*input_ == '\0' || CaseBlindFindChar(RegexOperand(code_, node), *input_) != nullptr)
+            return false;
           ++input_;
           break;
         case OpNothing:
@@ -209,8 +211,10 @@ class RegexSearch {
 // Whether the required literal occurs anywhere in the subject.
 bool HoldsRequiredLiteral(const RegexProgram& program, const char* subject) {
   const char* literal = program.requiredLiteral;
-  for (const char* s = CaseBlindFindChar(subject, *literal); s != nullptr; s = CaseBlindFindChar(s + 1, *literal)) {
-    if (CaseBlindCompare(s, literal, static_cast<std::size_t>(program.requiredLength)) == 0) return true;
+  for (const char* s = CaseBlindFindChar(subject, *literal); s != nullptr;
+       s = CaseBlindFindChar(s + 1, *literal)) {
+    if (CaseBlindCompare(s, literal, static_cast<std::size_t>(program.requiredLength)) == 0)
+      return true;
   }
   return false;
 }

@@ -42,9 +42,9 @@ using RegexProgramPtr = std::unique_ptr<RegexProgram, RegexProgramFree>;
 struct RegexProgram {
   const char* groupStart[kRegexGroups];  // none (nullptr) when not matched
   const char* groupEnd[kRegexGroups];
-  char firstChar;                        // when not 0, every match begins with it
-  std::uint8_t anchored;                 // every match begins at the subject's start
-  const char* requiredLiteral;           // inside the code; none or a literal every match holds
+  char firstChar;               // when not 0, every match begins with it
+  std::uint8_t anchored;        // every match begins at the subject's start
+  const char* requiredLiteral;  // inside the code; none or a literal every match holds
   std::int32_t requiredLength;
   std::size_t codeSize;
 

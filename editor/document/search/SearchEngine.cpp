@@ -17,7 +17,9 @@ const IniFile* OptionsIni() {
   return options == nullptr ? nullptr : &options->Ini();
 }
 
-std::string Cut(const char* text) { return std::string(text, strnlen(text, SearchEngine::kMaxText)); }
+std::string Cut(const char* text) {
+  return std::string(text, strnlen(text, SearchEngine::kMaxText));
+}
 
 // Typing a replacement always inserts: in overwrite mode it would replace
 // text behind the match that the user never asked to replace.
@@ -97,8 +99,8 @@ void SearchEngine::DeriveOutput() {
 }
 
 void SearchEngine::SaveSettings() {
-  saved_ = {find_, findTyped_, template_.text, replaceTyped_, forward, matchPending_, caseCheck_, wholeWord_,
-            replaceAll_, regExpress_};
+  saved_ = {find_,         findTyped_, template_.text, replaceTyped_, forward,
+            matchPending_, caseCheck_, wholeWord_,     replaceAll_,   regExpress_};
 }
 
 void SearchEngine::RestoreSettings() {
@@ -180,8 +182,10 @@ bool SearchEngine::SearchLine(std::int64_t index, std::uint32_t offset) {
   if (!FindInLine(line.Text() + offset, find_.c_str(), document_->Delimiters())) return false;
   matchOffset_ += offset;
   matchLine_ = static_cast<std::uint32_t>(index);
-  matchStartColumn_ = static_cast<std::uint32_t>(line.OffsetToColumn(static_cast<int>(matchOffset_)));
-  matchEndColumn_ = static_cast<std::uint32_t>(line.OffsetToColumn(static_cast<int>(matchOffset_ + matchLength_)));
+  matchStartColumn_ =
+      static_cast<std::uint32_t>(line.OffsetToColumn(static_cast<int>(matchOffset_)));
+  matchEndColumn_ = static_cast<std::uint32_t>(
+      line.OffsetToColumn(static_cast<int>(matchOffset_ + matchLength_)));
   return true;
 }
 
@@ -239,13 +243,17 @@ int SearchEngine::Find(int refresh, bool stepOver) {
   if (!(forward ? SearchDown(line, offset) : SearchUp(line, offset))) return 0;
 
   matchPending_ = 1;
-  matchText_.assign(document.LineAt(static_cast<int>(matchLine_)).Text() + matchOffset_, matchLength_);
+  matchText_.assign(document.LineAt(static_cast<int>(matchLine_)).Text() + matchOffset_,
+                    matchLength_);
   const int width = static_cast<int>(matchEndColumn_ - matchStartColumn_);
-  if (frame_ != nullptr) frame_->ScrollTextIntoView(static_cast<int>(matchStartColumn_), static_cast<int>(matchLine_), width);
+  if (frame_ != nullptr)
+    frame_->ScrollTextIntoView(static_cast<int>(matchStartColumn_), static_cast<int>(matchLine_),
+                               width);
   document.ClearMark();
   document.GotoPosition(static_cast<int>(matchLine_), static_cast<int>(matchStartColumn_));
   // Marked as a column block on its line; an empty match one column wide.
-  const int endColumn = static_cast<int>(matchEndColumn_ > matchStartColumn_ ? matchEndColumn_ : matchStartColumn_ + 1);
+  const int endColumn = static_cast<int>(
+      matchEndColumn_ > matchStartColumn_ ? matchEndColumn_ : matchStartColumn_ + 1);
   document.SetMarkType(kColumnMark);
   document.BeginMarkAt({static_cast<int>(matchStartColumn_), static_cast<int>(matchLine_)});
   document.EndMarkAt({endColumn, static_cast<int>(matchLine_)});

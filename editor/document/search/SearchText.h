@@ -15,8 +15,8 @@ std::string ConvertFindEscapes(std::string_view typed);
 struct ReplacementTemplate {
   static constexpr int kFilledSlots = 3;
 
-  std::string text;                 // without the slots
-  std::vector<std::size_t> slots;   // where each slot stands in text, in order
+  std::string text;                // without the slots
+  std::vector<std::size_t> slots;  // where each slot stands in text, in order
 
   static ReplacementTemplate Convert(std::string_view typed);
   bool HasSlots() const { return !slots.empty(); }

@@ -4,46 +4,46 @@
 // document's line list. Owns its nodes, never the items.
 
 class RingList {
-public:
-    RingList() = default;
-    RingList(const RingList&) = delete;
-    RingList& operator=(const RingList&) = delete;
-    ~RingList();
+ public:
+  RingList() = default;
+  RingList(const RingList&) = delete;
+  RingList& operator=(const RingList&) = delete;
+  ~RingList();
 
-    int Count() const { return count_; }
-    int CurrentIndex() const { return index_; }
-    bool IsEmpty() const { return count_ == 0; }
-    void* Current() const;
+  int Count() const { return count_; }
+  int CurrentIndex() const { return index_; }
+  bool IsEmpty() const { return count_ == 0; }
+  void* Current() const;
 
-    // Movement: each returns the item landed on, null on an empty list.
-    void* Next();
-    void* Previous();
-    void* First();
-    void* Last();
-    void* Seek(int index);
+  // Movement: each returns the item landed on, null on an empty list.
+  void* Next();
+  void* Previous();
+  void* First();
+  void* Last();
+  void* Seek(int index);
 
-    // Insertion: 1 done, 0 when no node could be made.
-    int InsertAfter(void* item);
-    int InsertBefore(void* item);
-    int Append(void* item);
-    int InsertAt(void* item, int index);
+  // Insertion: 1 done, 0 when no node could be made.
+  int InsertAfter(void* item);
+  int InsertBefore(void* item);
+  int Append(void* item);
+  int InsertAt(void* item, int index);
 
-    // Removal returns the item (the caller deletes it), null when nothing was removed.
-    void* RemoveCurrent();
-    void* RemoveAt(int index);
+  // Removal returns the item (the caller deletes it), null when nothing was removed.
+  void* RemoveCurrent();
+  void* RemoveAt(int index);
 
-private:
-    struct Node {
-        Node* previous;
-        Node* next;
-        void* item;
-    };
+ private:
+  struct Node {
+    Node* previous;
+    Node* next;
+    void* item;
+  };
 
-    Node* MakeNode(void* item);
-    void LinkBefore(Node* node, Node* successor);
+  Node* MakeNode(void* item);
+  void LinkBefore(Node* node, Node* successor);
 
-    Node* head_ = nullptr;
-    Node* current_ = nullptr;
-    int count_ = 0;
-    int index_ = 0;
+  Node* head_ = nullptr;
+  Node* current_ = nullptr;
+  int count_ = 0;
+  int index_ = 0;
 };

@@ -5,8 +5,8 @@ namespace {
 // One row of a decision table: classes of cur, before and after ('-' none,
 // '*' any) and the result.
 struct ClassRule {
-    const char* classes;
-    int result;
+  const char* classes;
+  int result;
 };
 
 const ClassRule kDelete[] = {{"-AB", 1}, {"-BA", 3}, {"A-B", 2}, {"AB-", 4},
@@ -31,10 +31,10 @@ CommentClassifier::CommentClassifier(const char* commentStart, const char* comme
     : commentEnd_(commentEnd), commentStart_(commentStart) {}
 
 char CommentClassifier::ClassOf(char c) const {
-    if (c == 0) return 0;
-    if (c == commentStart_[0] || (commentEnd_[0] && c == commentEnd_[1])) return 'A';
-    if ((commentStart_[0] && c == commentStart_[1]) || c == commentEnd_[0]) return 'B';
-    return 0;
+  if (c == 0) return 0;
+  if (c == commentStart_[0] || (commentEnd_[0] && c == commentEnd_[1])) return 'A';
+  if ((commentStart_[0] && c == commentStart_[1]) || c == commentEnd_[0]) return 'B';
+  return 0;
 }
 
 bool CommentClassifier::IsTokenChar(char c) const { return ClassOf(c) != 0; }
@@ -42,63 +42,69 @@ bool CommentClassifier::IsTokenChar(char c) const { return ClassOf(c) != 0; }
 bool CommentClassifier::NoTokens() const { return commentStart_[0] == 0 && commentEnd_[0] == 0; }
 
 bool CommentClassifier::SingleCharTokens() const {
-    return commentStart_[0] && !commentStart_[1] && commentEnd_[0] && !commentEnd_[1];
+  return commentStart_[0] && !commentStart_[1] && commentEnd_[0] && !commentEnd_[1];
 }
 
 template <class Table>
 int CommentClassifier::Lookup(const Table& rules, char cur, char before, char after) const {
-    const char c = ClassOf(cur), b = ClassOf(before), a = ClassOf(after);
-    for (const ClassRule& rule : rules) {
-        const char* p = rule.classes;
-        if (Fits(p[0], c) && Fits(p[1], b) && Fits(p[2], a)) return rule.result;
-    }
-    return kNothing;
+  const char c = ClassOf(cur), b = ClassOf(before), a = ClassOf(after);
+  for (const ClassRule& rule : rules) {
+    const char* p = rule.classes;
+    if (Fits(p[0], c) && Fits(p[1], b) && Fits(p[2], a)) return rule.result;
+  }
+  return kNothing;
 }
 
 int CommentClassifier::ClassifyOverwrite(char newChar, char cur, char before, char after) const {
-    if (NoTokens()) return kNothing;
-    if (SingleCharTokens()) {
-        if (newChar == commentStart_[0] && cur != newChar) return kStartMade;
-        if (newChar == commentEnd_[0] && cur != newChar) return kEndMade;
-        return kNothing;
-    }
-    switch (ClassOf(newChar)) {
-    case 'A': return Lookup(kOverwriteA, cur, before, after);
-    case 'B': return Lookup(kOverwriteB, cur, before, after);
-    default: return Lookup(kOverwriteNone, cur, before, after);
-    }
+  if (NoTokens()) return kNothing;
+  if (SingleCharTokens()) {
+    if (newChar == commentStart_[0] && cur != newChar) return kStartMade;
+    if (newChar == commentEnd_[0] && cur != newChar) return kEndMade;
+    return kNothing;
+  }
+  switch (ClassOf(newChar)) {
+    case 'A':
+      return Lookup(kOverwriteA, cur, before, after);
+    case 'B':
+      return Lookup(kOverwriteB, cur, before, after);
+    default:
+      return Lookup(kOverwriteNone, cur, before, after);
+  }
 }
 
 int CommentClassifier::ClassifyInsert(char newChar, char cur, char before, char after) const {
-    if (NoTokens()) return kNothing;
-    if (SingleCharTokens()) {
-        if (newChar == commentStart_[0]) return kStartMade;
-        if (newChar == commentEnd_[0]) return kEndMade;
-        return kNothing;
-    }
-    switch (ClassOf(newChar)) {
-    case 'A': return Lookup(kInsertA, cur, before, after);
-    case 'B': return Lookup(kInsertB, cur, before, after);
-    default: return Lookup(kInsertNone, cur, before, after);
-    }
+  if (NoTokens()) return kNothing;
+  if (SingleCharTokens()) {
+    if (newChar == commentStart_[0]) return kStartMade;
+    if (newChar == commentEnd_[0]) return kEndMade;
+    return kNothing;
+  }
+  switch (ClassOf(newChar)) {
+    case 'A':
+      return Lookup(kInsertA, cur, before, after);
+    case 'B':
+      return Lookup(kInsertB, cur, before, after);
+    default:
+      return Lookup(kInsertNone, cur, before, after);
+  }
 }
 
 int CommentClassifier::ClassifyDelete(char cur, char before, char after) const {
-    if (NoTokens()) return kNothing;
-    if (SingleCharTokens()) {
-        if (cur == commentStart_[0]) return kStartBroken;
-        if (cur == commentEnd_[0]) return kEndBroken;
-        return kNothing;
-    }
-    return Lookup(kDelete, cur, before, after);
+  if (NoTokens()) return kNothing;
+  if (SingleCharTokens()) {
+    if (cur == commentStart_[0]) return kStartBroken;
+    if (cur == commentEnd_[0]) return kEndBroken;
+    return kNothing;
+  }
+  return Lookup(kDelete, cur, before, after);
 }
 
 int CommentClassifier::ClassifyJoin(char cur, char before, char after) const {
-    if (NoTokens() || SingleCharTokens()) return kNothing;
-    return Lookup(kJoin, cur, before, after);
+  if (NoTokens() || SingleCharTokens()) return kNothing;
+  return Lookup(kJoin, cur, before, after);
 }
 
 int CommentClassifier::ClassifySplit(char cur, char before, char after) const {
-    if (NoTokens() || SingleCharTokens()) return kNothing;
-    return Lookup(kSplit, cur, before, after);
+  if (NoTokens() || SingleCharTokens()) return kNothing;
+  return Lookup(kSplit, cur, before, after);
 }

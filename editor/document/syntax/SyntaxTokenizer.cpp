@@ -6,7 +6,8 @@
 namespace {
 
 constexpr const char* kNumberChars = "0123456789.xabcdefXABCDEF";
-constexpr const char* kMailPattern = "[.0-9a-zA-Z_-]+[@]+[^.]+.[a-zA-Z_-]*.*[a-zA-Z_-]*.*[a-zA-Z_-]*";
+constexpr const char* kMailPattern =
+    "[.0-9a-zA-Z_-]+[@]+[^.]+.[a-zA-Z_-]*.*[a-zA-Z_-]*.*[a-zA-Z_-]*";
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -37,8 +38,8 @@ bool SyntaxTokenizer::IsDelimiter(char c) const {
 }
 
 bool SyntaxTokenizer::IsSpecial(char c) const {
-  return c != '\0' && (c == quoteChar || c == escapeChar || c == preprocessorChar || c == keywordPrefix ||
-                       c == keywordPostfix);
+  return c != '\0' && (c == quoteChar || c == escapeChar || c == preprocessorChar ||
+                       c == keywordPrefix || c == keywordPostfix);
 }
 
 bool SyntaxTokenizer::StartsToken(const char* p) const {
@@ -46,12 +47,15 @@ bool SyntaxTokenizer::StartsToken(const char* p) const {
 }
 
 const char* SyntaxTokenizer::ScanWord(const char* p) const {
-  while (*p != '\0' && !IsBlankOrTab(*p) && !IsSpecial(*p) && !StartsToken(p) && !IsDelimiter(*p)) ++p;
+  while (*p != '\0' && !IsBlankOrTab(*p) && !IsSpecial(*p) && !StartsToken(p) && !IsDelimiter(*p))
+    ++p;
   return p;
 }
 
 const char* SyntaxTokenizer::ScanDelimiters(const char* p) const {
-  while (*p != '\0' && *p != '\t' && IsDelimiter(*p) && !IsDigit(*p) && !IsSpecial(*p) && !StartsToken(p)) ++p;
+  while (*p != '\0' && *p != '\t' && IsDelimiter(*p) && !IsDigit(*p) && !IsSpecial(*p) &&
+         !StartsToken(p))
+    ++p;
   return p;
 }
 
@@ -73,7 +77,8 @@ const char* SyntaxTokenizer::ScanString(const char* p) const {
 const KeywordEntry* SyntaxTokenizer::LookUp(const char* text, std::uint32_t length) const {
   KeywordEntry key = MakeKeyword(text);
   if (length != 0) {
-    key.length = static_cast<std::uint16_t>(std::min<std::uint32_t>(length, KeywordEntry::kMaxLength));
+    key.length =
+        static_cast<std::uint16_t>(std::min<std::uint32_t>(length, KeywordEntry::kMaxLength));
     key.word[key.length] = '\0';
   } else {
     key.length = 0;

@@ -2,8 +2,8 @@
 
 // A run of display columns; last is the column just after the run.
 struct ColumnRange {
-    int first = 0;
-    int last = 0;
+  int first = 0;
+  int last = 0;
 
-    bool operator==(const ColumnRange&) const = default;
+  bool operator==(const ColumnRange&) const = default;
 };

@@ -14,7 +14,8 @@ inline constexpr int kMaxLineLength = 1023;
 // Reads the next line (at most size - 1 characters) into the line: CR LF or LF
 // ends it as FileRead says, OEM text becomes ANSI when OEMRead is on. The
 // reader's LastLength() is -1 at the end of the file.
-void ReadTextLine(LineReader& reader, TextLine& line, const DocumentSettings& settings, int size = kMaxLineLength + 1);
+void ReadTextLine(LineReader& reader, TextLine& line, const DocumentSettings& settings,
+                  int size = kMaxLineLength + 1);
 
 // Writes the line's text (as OEM on a copy when OEMWrite is on) and the line
 // end FileWrite asks for; 1 when every byte was written.

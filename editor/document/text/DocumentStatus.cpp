@@ -9,8 +9,8 @@ DocumentStatusReporter reporter = nullptr;
 void SetDocumentStatusReporter(DocumentStatusReporter newReporter) { reporter = newReporter; }
 
 void ReportDocumentStatus(const char* text, int beepKind, int transient) {
-    if (reporter)
-        reporter(text, beepKind, transient);
-    else
-        AlertBeep(beepKind < 0 ? 16 : beepKind);
+  if (reporter)
+    reporter(text, beepKind, transient);
+  else
+    AlertBeep(beepKind < 0 ? 16 : beepKind);
 }

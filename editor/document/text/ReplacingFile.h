@@ -12,30 +12,30 @@
 bool FileMayBeWritten(const char* path);
 
 class ReplacingFile {
-public:
-    explicit ReplacingFile(std::string path);
-    ~ReplacingFile();  // removes the new file unless it was committed
-    ReplacingFile(const ReplacingFile&) = delete;
-    ReplacingFile& operator=(const ReplacingFile&) = delete;
+ public:
+  explicit ReplacingFile(std::string path);
+  ~ReplacingFile();  // removes the new file unless it was committed
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // 1 when the new file is ready for writing; 0 when the target may not be
-    // written (read-only, a folder) or nothing can be created beside it.
-    int Open();
-    std::FILE* Stream() const { return stream_; }
-    // Counts a failed write; Commit then refuses.
-    void NoteWrite(bool ok) { failed_ = failed_ || !ok; }
-    // Flushes, syncs and closes the new file and renames it over the target;
-    // 1 when the target now holds exactly what was written.
-    int Commit();
+  // 1 when the new file is ready for writing; 0 when the target may not be
+  // written (read-only, a folder) or nothing can be created beside it.
+  int Open();
+  std::FILE* Stream() const { return stream_; }
+  // Counts a failed write; Commit then refuses.
+  void NoteWrite(bool ok) { failed_ = failed_ || !ok; }
+  // Flushes, syncs and closes the new file and renames it over the target;
+  // 1 when the target now holds exactly what was written.
+  int Commit();
 
-    const std::string& Target() const { return target_; }
+  const std::string& Target() const { return target_; }
 
-private:
-    void Discard();
+ private:
+  void Discard();
 
-    std::string path_;
-    std::string target_;
-    std::string temporary_;
-    std::FILE* stream_ = nullptr;
-    bool failed_ = false;
+  std::string path_;
+  std::string target_;
+  std::string temporary_;
+  std::FILE* stream_ = nullptr;
+  bool failed_ = false;
 };

@@ -6,17 +6,19 @@
 #include "editor/document/undo/LineActions.h"
 
 int TextDocument::DeleteLine(int index) {
-    if (!UndoAction::Run(std::make_unique<UndoDeleteLine>(*this, index))) return 0;
-    TextLine& line = CurrentLine();
-    if (!IsSharedEmptyLine(line)) line.ScanComments(line.CommentDepth());
-    return 1;
+  if (!UndoAction::Run(std::make_unique<UndoDeleteLine>(*this, index))) return 0;
+  TextLine& line = CurrentLine();
+  if (!IsSharedEmptyLine(line)) line.ScanComments(line.CommentDepth());
+  return 1;
 }
 
-int TextDocument::InsertEmptyLine() { return UndoAction::Run(std::make_unique<UndoInsertEmptyLine>(*this)); }
+int TextDocument::InsertEmptyLine() {
+  return UndoAction::Run(std::make_unique<UndoInsertEmptyLine>(*this));
+}
 
 int TextDocument::InsertLine(std::unique_ptr<TextLine> line) {
-    if (!line) return 0;
-    return UndoAction::Run(std::make_unique<UndoInsertLine>(*this, std::move(line)));
+  if (!line) return 0;
+  return UndoAction::Run(std::make_unique<UndoInsertLine>(*this, std::move(line)));
 }
 
 int TextDocument::JoinNextLine() { return UndoAction::Run(std::make_unique<UndoJoinLines>(*this)); }
@@ -24,19 +26,19 @@ int TextDocument::JoinNextLine() { return UndoAction::Run(std::make_unique<UndoJ
 int TextDocument::SplitLine() { return UndoAction::Run(std::make_unique<UndoSplitLine>(*this)); }
 
 int TextDocument::NewLine(bool force) {
-    TextLine& line = CurrentLineForEdit();
-    if (!IsInsertMode() && !force) {
-        LineDown();
-    } else if (line.CursorOffset() > 0 && line.CursorOffset() < line.Length()) {
-        SplitLine();
-        LineDown();
-    } else if (line.CursorOffset() == 0 && line.Length() > 0) {
-        InsertEmptyLine();
-        LineDown();
-    } else {
-        LineDown();
-        InsertEmptyLine();
-    }
-    CurrentLine().SetCursorOffset(0);
-    return 1;
+  TextLine& line = CurrentLineForEdit();
+  if (!IsInsertMode() && !force) {
+    LineDown();
+  } else if (line.CursorOffset() > 0 && line.CursorOffset() < line.Length()) {
+    SplitLine();
+    LineDown();
+  } else if (line.CursorOffset() == 0 && line.Length() > 0) {
+    InsertEmptyLine();
+    LineDown();
+  } else {
+    LineDown();
+    InsertEmptyLine();
+  }
+  CurrentLine().SetCursorOffset(0);
+  return 1;
 }

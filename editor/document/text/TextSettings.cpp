@@ -3,10 +3,10 @@
 namespace {
 
 class DefaultTextSettings final : public TextSettings {
-public:
-    int TabSize() const override { return 3; }
-    bool InsertMode() const override { return true; }
-    bool UseTabs() const override { return false; }
+ public:
+  int TabSize() const override { return 3; }
+  bool InsertMode() const override { return true; }
+  bool UseTabs() const override { return false; }
 };
 
 const DefaultTextSettings kDefaults;
@@ -19,6 +19,6 @@ const TextSettings& CurrentTextSettings() { return installed ? *installed : kDef
 void InstallTextSettings(const TextSettings* settings) { installed = settings; }
 
 int EffectiveTabSize() {
-    const int size = CurrentTextSettings().TabSize();
-    return size < 1 ? 1 : size;
+  const int size = CurrentTextSettings().TabSize();
+  return size < 1 ? 1 : size;
 }

@@ -2,11 +2,11 @@
 
 // The editing options the text store reads; the options object fills this in.
 class TextSettings {
-public:
-    virtual ~TextSettings() = default;
-    virtual int TabSize() const = 0;     // columns per tab stop
-    virtual bool InsertMode() const = 0; // typing inserts (else overwrites)
-    virtual bool UseTabs() const = 0;    // gaps before typed text are filled with tabs
+ public:
+  virtual ~TextSettings() = default;
+  virtual int TabSize() const = 0;      // columns per tab stop
+  virtual bool InsertMode() const = 0;  // typing inserts (else overwrites)
+  virtual bool UseTabs() const = 0;     // gaps before typed text are filled with tabs
 };
 
 // The program-wide settings; until some are installed the option defaults hold.

@@ -2,9 +2,9 @@
 
 // Whether a cursor move removes a mark; the current keymap fills this in.
 class MarkRemovalPolicy {
-public:
-    virtual ~MarkRemovalPolicy() = default;
-    virtual bool KeyPressRemovesMark() const = 0;
+ public:
+  virtual ~MarkRemovalPolicy() = default;
+  virtual bool KeyPressRemovesMark() const = 0;
 };
 
 // The program-wide policy; without one, marks other than the shift-key mark

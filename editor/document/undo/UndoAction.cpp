@@ -4,12 +4,12 @@
 #include "editor/document/undo/UndoManager.h"
 
 void UndoAction::Record(std::unique_ptr<UndoAction> action) {
-    UndoManager& manager = action->Document().GetUndoManager();
-    manager.Push(std::move(action));
+  UndoManager& manager = action->Document().GetUndoManager();
+  manager.Push(std::move(action));
 }
 
 int UndoAction::Run(std::unique_ptr<UndoAction> action) {
-    const int result = action->Apply();
-    if (result) Record(std::move(action));
-    return result;
+  const int result = action->Apply();
+  if (result) Record(std::move(action));
+  return result;
 }

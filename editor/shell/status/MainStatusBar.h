@@ -4,9 +4,9 @@
 #include "editor/shell/status/StatusBar.h"
 
 class MainStatusBar : public StatusBar {
-public:
-    using StatusBar::StatusBar;
+ public:
+  using StatusBar::StatusBar;
 
-    // Set while an error message is held; written only by ReportStatus.
-    int keepMessage = 0;
+  // Set while an error message is held; written only by ReportStatus.
+  int keepMessage = 0;
 };

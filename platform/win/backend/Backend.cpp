@@ -23,9 +23,9 @@ SHORT Backend::GetAsyncKeyState(int virtualKey) {
 }
 
 int DefaultMessageBoxAnswer(UINT style) {
-  static const int buttons[][3] = {
-      {IDOK, IDOK, IDOK},          {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
-      {IDYES, IDNO, IDCANCEL},     {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL}};
+  static const int buttons[][3] = {{IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL},
+                                   {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
+                                   {IDYES, IDNO, IDNO},          {IDRETRY, IDCANCEL, IDCANCEL}};
   UINT type = style & MB_TYPEMASK;
   if (type > MB_RETRYCANCEL) type = MB_OK;
   UINT def = (style & MB_DEFMASK) >> 8;
@@ -34,7 +34,8 @@ int DefaultMessageBoxAnswer(UINT style) {
 }
 
 UINT CountPlaybackDevices(const char* pcmListing) {
-  // Each line is one PCM device, e.g. "00-00: ALC892 Analog : ALC892 Analog : playback 1 : capture 1".
+  // Each line is one PCM device, e.g. "00-00: ALC892 Analog : ALC892 Analog : playback 1 : capture
+  // 1".
   std::ifstream in(pcmListing);
   UINT count = 0;
   for (std::string line; std::getline(in, line);)

@@ -6,7 +6,9 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
   return CurrentBackend().MessageBox(owner, text, caption, style);
 }
 
-BOOL ChooseFont(CHOOSEFONTA* choice) { return choice ? CurrentBackend().ChooseFont(*choice) : FALSE; }
+BOOL ChooseFont(CHOOSEFONTA* choice) {
+  return choice ? CurrentBackend().ChooseFont(*choice) : FALSE;
+}
 
 BOOL MessageBeep(UINT type) {
   CurrentBackend().MessageBeep(type);

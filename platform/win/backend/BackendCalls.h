@@ -1,4 +1,5 @@
-// The Win32 calls that the backend answers: MessageBox, ChooseFont, MessageBeep, GetAsyncKeyState, waveOutGetNumDevs.
+// The Win32 calls that the backend answers: MessageBox, ChooseFont, MessageBeep, GetAsyncKeyState,
+// waveOutGetNumDevs.
 #pragma once
 
 #include "platform/win/Backend.h"

@@ -1,4 +1,5 @@
-// The backend with no display: scripted message-box and font answers, recorded beeps, keys set by hand.
+// The backend with no display: scripted message-box and font answers, recorded beeps, keys set by
+// hand.
 #pragma once
 
 #include <deque>
@@ -31,7 +32,9 @@ class NullBackend : public Backend {
   void QueueAnswer(int answer) { answers_.push_back(answer); }
   const std::vector<ShownBox>& Boxes() const { return boxes_; }
   // The next font dialog picks this font and size; without one it is cancelled.
-  void QueueFontChoice(const LOGFONTA& font, INT pointSize) { fontChoices_.push_back({font, pointSize}); }
+  void QueueFontChoice(const LOGFONTA& font, INT pointSize) {
+    fontChoices_.push_back({font, pointSize});
+  }
   // The records the font dialogs were opened with.
   const std::vector<CHOOSEFONTA>& FontDialogs() const { return fontDialogs_; }
   const std::vector<UINT>& Beeps() const { return beeps_; }

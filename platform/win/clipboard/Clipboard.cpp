@@ -50,7 +50,8 @@ void TakeForeignChange(State& s) {
   if (!s.backend || !s.backend->FetchForeignChange(items)) return;
   FreeAll(s);
   for (const ClipboardItem& item : items) {
-    const UINT format = item.name.empty() ? item.format : RegisterClipboardFormatA(item.name.c_str());
+    const UINT format =
+        item.name.empty() ? item.format : RegisterClipboardFormatA(item.name.c_str());
     if (format != 0) s.data[format] = BlockOf(item.bytes);
   }
 }

@@ -12,8 +12,8 @@ namespace win {
 
 struct ClipboardItem {
   UINT format = 0;
-  std::string name;          // the registered name; empty for the standard formats
-  std::vector<BYTE> bytes;   // the data as SetClipboardData got it (CF_TEXT: ANSI, CR LF, NUL)
+  std::string name;         // the registered name; empty for the standard formats
+  std::vector<BYTE> bytes;  // the data as SetClipboardData got it (CF_TEXT: ANSI, CR LF, NUL)
 };
 
 class ClipboardBackend {

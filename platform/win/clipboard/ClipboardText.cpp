@@ -13,7 +13,8 @@ char32_t CharOfByte(BYTE byte) {
 }
 
 int ByteOfChar(char32_t c) {
-  if (c >= 0x80 && c < 0xA0) return DisplayCharOfByte(static_cast<unsigned char>(c)) == 0xFFFD ? static_cast<int>(c) : -1;
+  if (c >= 0x80 && c < 0xA0)
+    return DisplayCharOfByte(static_cast<unsigned char>(c)) == 0xFFFD ? static_cast<int>(c) : -1;
   return AnsiByteOfChar(c);
 }
 
@@ -34,7 +35,10 @@ void AppendUtf8(std::string& out, char32_t c) {
 char32_t NextChar(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
+  const int extra = lead >= 0xF0 && lead < 0xF5   ? 3
+                    : lead >= 0xE0                ? 2
+                    : lead >= 0xC2 && lead < 0xE0 ? 1
+                                                  : -1;
   if (extra < 0 || lead >= 0xF5) return 0xFFFD;
   char32_t c = lead & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) {

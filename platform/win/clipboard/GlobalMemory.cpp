@@ -53,6 +53,8 @@ std::size_t GlobalSize(HGLOBAL memory) {
   return block ? block->size() : 0;
 }
 
-HGLOBAL GlobalFree(HGLOBAL memory) { return TheBlocks().live.erase(HandleValue(memory)) ? nullptr : memory; }
+HGLOBAL GlobalFree(HGLOBAL memory) {
+  return TheBlocks().live.erase(HandleValue(memory)) ? nullptr : memory;
+}
 
 }  // namespace win

@@ -92,7 +92,8 @@ bool MakeFolders(const std::string& path, unsigned mode) {
   if (stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   std::string::size_type slash = path.find_last_of('/', path.size() > 1 ? path.size() - 2 : 0);
   if (slash != std::string::npos && slash > 0) MakeFolders(path.substr(0, slash), mode);
-  return mkdir(path.c_str(), mode_t(mode)) == 0 || (errno == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  return mkdir(path.c_str(), mode_t(mode)) == 0 ||
+         (errno == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
 }  // namespace win

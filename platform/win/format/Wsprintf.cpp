@@ -53,12 +53,17 @@ std::string Format(std::string_view format, Source& source) {
     }
     Spec spec;
     for (; i < format.size(); ++i) {
-      if (format[i] == '-') spec.left = true;
-      else if (format[i] == '#') spec.alternate = true;
-      else if (format[i] == '0') spec.zero = true;
-      else break;
+      if (format[i] == '-')
+        spec.left = true;
+      else if (format[i] == '#')
+        spec.alternate = true;
+      else if (format[i] == '0')
+        spec.zero = true;
+      else
+        break;
     }
-    while (i < format.size() && format[i] >= '0' && format[i] <= '9') spec.width = spec.width * 10 + (format[i++] - '0');
+    while (i < format.size() && format[i] >= '0' && format[i] <= '9')
+      spec.width = spec.width * 10 + (format[i++] - '0');
     if (i < format.size() && format[i] == '.') {
       ++i;
       spec.precision = 0;
@@ -79,7 +84,8 @@ std::string Format(std::string_view format, Source& source) {
       case 'S': {
         const char* text = source.Text();
         std::string_view body = text ? std::string_view(text) : std::string_view("(null)");
-        if (spec.precision >= 0 && body.size() > size_t(spec.precision)) body = body.substr(0, size_t(spec.precision));
+        if (spec.precision >= 0 && body.size() > size_t(spec.precision))
+          body = body.substr(0, size_t(spec.precision));
         EmitField(out, spec, {}, body, false);
         break;
       }
@@ -113,7 +119,8 @@ std::string Format(std::string_view format, Source& source) {
           body.insert(0, size_t(spec.precision) - body.size(), '0');
         std::string prefix;
         if (negative) prefix = "-";
-        if (spec.alternate && (type == 'x' || type == 'X') && value != 0) prefix = type == 'x' ? "0x" : "0X";
+        if (spec.alternate && (type == 'x' || type == 'X') && value != 0)
+          prefix = type == 'x' ? "0x" : "0X";
         EmitField(out, spec, prefix, body, true);
         break;
       }

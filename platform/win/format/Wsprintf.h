@@ -1,4 +1,5 @@
-// Formatting by the rules of Windows wsprintf: %c %d %i %u %x %X %s %p, flags - # 0, width, precision.
+// Formatting by the rules of Windows wsprintf: %c %d %i %u %x %X %s %p, flags - # 0, width,
+// precision.
 #pragma once
 
 #include <cstdarg>

@@ -22,7 +22,8 @@ void Canvas::Fill(RECT rect, COLORREF color) {
   RECT bounds = Bounds();
   if (!IntersectRect(&rect, &rect, &bounds)) return;
   Pixel p = PixelFromColor(color);
-  for (int y = rect.top; y < rect.bottom; ++y) std::fill(Row(y) + rect.left, Row(y) + rect.right, p);
+  for (int y = rect.top; y < rect.bottom; ++y)
+    std::fill(Row(y) + rect.left, Row(y) + rect.right, p);
   AddDamage(rect);
 }
 
@@ -48,7 +49,8 @@ void Canvas::Move(const RECT& rect, int dx, int dy, const RECT& clip) {
   int width = dst.right - dst.left;
   // Rows in the order that never reads a row already overwritten.
   auto copyRow = [&](int y) {
-    std::memmove(Row(y) + dst.left, Row(y - dy) + dst.left - dx, static_cast<std::size_t>(width) * sizeof(Pixel));
+    std::memmove(Row(y) + dst.left, Row(y - dy) + dst.left - dx,
+                 static_cast<std::size_t>(width) * sizeof(Pixel));
   };
   if (dy > 0) {
     for (int y = dst.bottom - 1; y >= dst.top; --y) copyRow(y);
@@ -81,7 +83,8 @@ void MemoryCanvas::Resize(int width, int height, COLORREF fill) {
   if (width == width_ && height == height_) return;
   std::vector<Pixel> next(static_cast<std::size_t>(width) * height, PixelFromColor(fill));
   int w = std::min(width, width_), h = std::min(height, height_);
-  for (int y = 0; y < h; ++y) std::memcpy(&next[static_cast<std::size_t>(y) * width], Row(y), w * sizeof(Pixel));
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&next[static_cast<std::size_t>(y) * width], Row(y), w * sizeof(Pixel));
   pixels_.swap(next);
   width_ = width;
   height_ = height;

@@ -13,8 +13,8 @@ inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 // 0xFFRRGGBB pixels, the layout a presenter can show without copying.
 using Pixel = std::uint32_t;
 constexpr Pixel PixelFromColor(COLORREF c) {
-  return 0xFF000000u | (static_cast<Pixel>(GetRValue(c)) << 16) | (static_cast<Pixel>(GetGValue(c)) << 8) |
-         GetBValue(c);
+  return 0xFF000000u | (static_cast<Pixel>(GetRValue(c)) << 16) |
+         (static_cast<Pixel>(GetGValue(c)) << 8) | GetBValue(c);
 }
 constexpr COLORREF ColorFromPixel(Pixel p) {
   return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
@@ -52,7 +52,9 @@ class MemoryCanvas : public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   Pixel* Row(int y) override { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const Pixel* Row(int y) const override { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const Pixel* Row(int y) const override {
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
   bool Monochrome() const override { return monochrome_; }
   void AddDamage(const RECT& rect) override;
   RECT TakeDamage() override;

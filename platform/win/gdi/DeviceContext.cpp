@@ -63,7 +63,8 @@ long long FloorDiv(long long a, long long b) {
 // (any canvas is much smaller).
 int MapCoordinate(int v, int fromOrg, int toOrg, int num, int den) {
   constexpr long long kFar = 1LL << 29;
-  return static_cast<int>(std::clamp(FloorDiv((static_cast<long long>(v) - fromOrg) * num, den) + toOrg, -kFar, kFar));
+  return static_cast<int>(
+      std::clamp(FloorDiv((static_cast<long long>(v) - fromOrg) * num, den) + toOrg, -kFar, kFar));
 }
 
 }  // namespace
@@ -175,15 +176,22 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   if (!dc || !o) return nullptr;
   HGDIOBJ* slot = nullptr;
   switch (o->kind) {
-    case detail::GdiKind::Pen: slot = &dc->pen; break;
-    case detail::GdiKind::Brush: slot = &dc->brush; break;
-    case detail::GdiKind::Font: slot = &dc->font; break;
+    case detail::GdiKind::Pen:
+      slot = &dc->pen;
+      break;
+    case detail::GdiKind::Brush:
+      slot = &dc->brush;
+      break;
+    case detail::GdiKind::Font:
+      slot = &dc->font;
+      break;
     case detail::GdiKind::Bitmap:
       // A bitmap goes into one memory DC at a time.
       if (!dc->memory || (o->selected > 0 && dc->bitmap != object)) return nullptr;
       slot = &dc->bitmap;
       break;
-    case detail::GdiKind::Palette: return nullptr;  // SelectPalette
+    case detail::GdiKind::Palette:
+      return nullptr;  // SelectPalette
   }
   HGDIOBJ old = *slot;
   if (old == object) return old;
@@ -233,9 +241,10 @@ int SaveDC(HDC hdc) {
   detail::DeviceContext* dc = detail::FindDC(hdc);
   if (!dc) return 0;
   for (HGDIOBJ o : {dc->pen, dc->brush, dc->font, dc->palette, dc->bitmap}) Retain(o);
-  dc->saved.push_back(detail::DcState{dc->pen, dc->brush, dc->font, dc->palette, dc->bitmap, dc->textColor,
-                                      dc->bkColor, dc->bkMode, dc->mapMode, dc->windowOrg, dc->viewportOrg,
-                                      dc->penPos, dc->windowExt, dc->viewportExt, dc->clip, dc->clipped});
+  dc->saved.push_back(detail::DcState{dc->pen, dc->brush, dc->font, dc->palette, dc->bitmap,
+                                      dc->textColor, dc->bkColor, dc->bkMode, dc->mapMode,
+                                      dc->windowOrg, dc->viewportOrg, dc->penPos, dc->windowExt,
+                                      dc->viewportExt, dc->clip, dc->clipped});
   return static_cast<int>(dc->saved.size());
 }
 
@@ -366,8 +375,10 @@ BOOL DPtoLP(HDC hdc, POINT* points, int count) {
   if (!dc || !points) return FALSE;
   for (int i = 0; i < count; ++i) {
     POINT& p = points[i];
-    p = POINT{MapCoordinate(p.x, dc->viewportOrg.x, dc->windowOrg.x, dc->windowExt.cx, dc->viewportExt.cx),
-              MapCoordinate(p.y, dc->viewportOrg.y, dc->windowOrg.y, dc->windowExt.cy, dc->viewportExt.cy)};
+    p = POINT{MapCoordinate(p.x, dc->viewportOrg.x, dc->windowOrg.x, dc->windowExt.cx,
+                            dc->viewportExt.cx),
+              MapCoordinate(p.y, dc->viewportOrg.y, dc->windowOrg.y, dc->windowExt.cy,
+                            dc->viewportExt.cy)};
   }
   return TRUE;
 }
@@ -377,15 +388,23 @@ int GetDeviceCaps(HDC hdc, int index) {
   if (!dc) return 0;
   Canvas* t = dc->Target();
   switch (index) {
-    case HORZRES: return t ? t->Width() : 0;
-    case VERTRES: return t ? t->Height() : 0;
-    case BITSPIXEL: return t && t->Monochrome() ? 1 : 24;
-    case PLANES: return 1;
-    case NUMCOLORS: return -1;
+    case HORZRES:
+      return t ? t->Width() : 0;
+    case VERTRES:
+      return t ? t->Height() : 0;
+    case BITSPIXEL:
+      return t && t->Monochrome() ? 1 : 24;
+    case PLANES:
+      return 1;
+    case NUMCOLORS:
+      return -1;
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
-    case SIZEPALETTE: return 0;
-    default: return 0;
+    case LOGPIXELSY:
+      return 96;
+    case SIZEPALETTE:
+      return 0;
+    default:
+      return 0;
   }
 }
 

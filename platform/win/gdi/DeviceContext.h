@@ -78,7 +78,7 @@ struct DeviceContext {
   int mapMode = MM_TEXT;
   POINT windowOrg, viewportOrg, penPos;
   SIZE windowExt{1, 1}, viewportExt{1, 1};
-  RECT clip{};  // device coordinates
+  RECT clip{};           // device coordinates
   bool clipped = false;  // a memory DC clips to its bitmap until narrowed
   std::vector<DcState> saved;
 

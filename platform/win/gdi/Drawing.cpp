@@ -32,7 +32,8 @@ void FillDevice(const DeviceContext& dc, RECT r, COLORREF color) {
 }
 
 void PlotDevice(const DeviceContext& dc, int x, int y, COLORREF color, const RECT& clip) {
-  if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) dc.Target()->Row(y)[x] = PixelFromColor(color);
+  if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom)
+    dc.Target()->Row(y)[x] = PixelFromColor(color);
 }
 
 // Ternary raster operation on every bit of a pixel: index bit 2 pattern, 1 source, 0 destination.
@@ -78,7 +79,8 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   bool outline = pen && pen->style != PS_NULL;
   COLORREF fill;
   if (BrushColor(*dc, static_cast<HBRUSH>(dc->brush), &fill)) {
-    RECT inner = outline ? RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1} : RECT{r.left, r.top, r.right - 1, r.bottom - 1};
+    RECT inner = outline ? RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}
+                         : RECT{r.left, r.top, r.right - 1, r.bottom - 1};
     FillDevice(*dc, inner, fill);
   }
   if (outline) {
@@ -113,12 +115,14 @@ BOOL LineTo(HDC hdc, int x, int y) {
   RECT clip = dc->EffectiveClip();
   int w = std::max(1, pen->width);
   int lo = (w - 1) / 2;  // the dot at p covers p - lo to p - lo + w
-  long long dx = std::abs(static_cast<long long>(b.x) - a.x), dy = -std::abs(static_cast<long long>(b.y) - a.y);
+  long long dx = std::abs(static_cast<long long>(b.x) - a.x),
+            dy = -std::abs(static_cast<long long>(b.y) - a.y);
   int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
   long long err = dx + dy, step = 0;
   // Pixels before a straight run enters the clip are skipped (its error term never changes).
   auto entry = [&](int p, int s, int low, int high) {
-    return std::max(0LL, s > 0 ? static_cast<long long>(low) + lo - w + 1 - p : static_cast<long long>(p) - (high + lo - 1));
+    return std::max(0LL, s > 0 ? static_cast<long long>(low) + lo - w + 1 - p
+                               : static_cast<long long>(p) - (high + lo - 1));
   };
   if (dy == 0) {
     long long n = std::min(entry(a.x, sx, clip.left, clip.right), dx);
@@ -130,9 +134,12 @@ BOOL LineTo(HDC hdc, int x, int y) {
     step += n;
   }
   // Every step moves the same way, so once past the clip on one axis nothing more shows.
-  auto gone = [&](int p, int s, int low, int high) { return s > 0 ? p - lo >= high : p - lo + w <= low; };
+  auto gone = [&](int p, int s, int low, int high) {
+    return s > 0 ? p - lo >= high : p - lo + w <= low;
+  };
   RECT damage{};
-  while ((a.x != b.x || a.y != b.y) && !gone(a.x, sx, clip.left, clip.right) && !gone(a.y, sy, clip.top, clip.bottom)) {
+  while ((a.x != b.x || a.y != b.y) && !gone(a.x, sx, clip.left, clip.right) &&
+         !gone(a.y, sy, clip.top, clip.bottom)) {
     bool on = pen->style == PS_SOLID || (pen->style == PS_DOT ? step % 2 == 0 : step % 9 < 6);
     if (on) {
       RECT dot{a.x - lo, a.y - lo, a.x - lo + w, a.y - lo + w};
@@ -163,7 +170,8 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
   RECT clip = dc->EffectiveClip();
   Canvas* t = dc->Target();
   auto flip = [&](int x, int y) {
-    if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) t->Row(y)[x] ^= 0x00FFFFFFu;
+    if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom)
+      t->Row(y)[x] ^= 0x00FFFFFFu;
   };
   // Dots every second pixel from the corner; only those inside the clip are walked.
   auto first = [](int from, int low) { return from + std::max(0, (low - from) / 2 * 2); };
@@ -221,7 +229,8 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   MemoryCanvas copy;
   if (from && from == to) {
     copy = MemoryCanvas(from->Width(), from->Height(), from->Monochrome());
-    for (int y = 0; y < from->Height(); ++y) std::copy(from->Row(y), from->Row(y) + from->Width(), copy.Row(y));
+    for (int y = 0; y < from->Height(); ++y)
+      std::copy(from->Row(y), from->Row(y) + from->Width(), copy.Row(y));
     from = &copy;
   }
   POINT origin = d->ToDevice(x, y);
@@ -232,7 +241,8 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   Pixel pattern = PixelFromColor(brush);
   // Source conversions between monochrome and colour.
   Pixel srcBk = s ? PixelFromColor(s->Resolve(s->bkColor)) : 0;
-  Pixel dstBk = PixelFromColor(d->Resolve(d->bkColor)), dstText = PixelFromColor(d->Resolve(d->textColor));
+  Pixel dstBk = PixelFromColor(d->Resolve(d->bkColor)),
+        dstText = PixelFromColor(d->Resolve(d->textColor));
   bool monoToColor = from && from->Monochrome() && !to->Monochrome();
   bool colorToMono = from && !from->Monochrome() && to->Monochrome();
   RECT clip = d->EffectiveClip();
@@ -248,8 +258,10 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
         int sx = sOrigin.x + (tx - origin.x);
         if (!srow || sx < 0 || sx >= from->Width()) continue;  // outside the source: left alone
         sp = srow[sx];
-        if (monoToColor) sp = (sp & 0x00FFFFFFu) ? dstBk : dstText;
-        else if (colorToMono) sp = ((sp & 0x00FFFFFFu) == (srcBk & 0x00FFFFFFu)) ? 0xFFFFFFFFu : 0xFF000000u;
+        if (monoToColor)
+          sp = (sp & 0x00FFFFFFu) ? dstBk : dstText;
+        else if (colorToMono)
+          sp = ((sp & 0x00FFFFFFu) == (srcBk & 0x00FFFFFFu)) ? 0xFFFFFFFFu : 0xFF000000u;
       }
       drow[tx] = Rop3(code, pattern, sp, drow[tx]);
     }

@@ -66,7 +66,9 @@ BoxFontEngine& BuiltIn() {
 
 }  // namespace
 
-std::shared_ptr<FontFace> BoxFontEngine::Open(const LOGFONTA& font) { return std::make_shared<BoxFace>(font); }
+std::shared_ptr<FontFace> BoxFontEngine::Open(const LOGFONTA& font) {
+  return std::make_shared<BoxFace>(font);
+}
 
 void SetFontEngine(FontEngine* engine) {
   detail::ForgetFontFaces();

@@ -1,9 +1,9 @@
 #include "platform/win/gdi/GdiObjects.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <strings.h>
 
 #include "platform/win/gdi/DeviceContext.h"
 #include "platform/win/gdi/FontEngine.h"
@@ -49,31 +49,57 @@ HGDIOBJ MakeStockObject(int index) {
     o->logFont.lfPitchAndFamily = pitch;
   };
   switch (index) {
-    case WHITE_BRUSH: brush(RGB(255, 255, 255), false); break;
-    case LTGRAY_BRUSH: brush(RGB(192, 192, 192), false); break;
-    case GRAY_BRUSH: brush(RGB(128, 128, 128), false); break;
-    case DKGRAY_BRUSH: brush(RGB(64, 64, 64), false); break;
-    case BLACK_BRUSH: brush(RGB(0, 0, 0), false); break;
-    case NULL_BRUSH: brush(0, true); break;
-    case WHITE_PEN: pen(RGB(255, 255, 255), PS_SOLID); break;
-    case BLACK_PEN: pen(RGB(0, 0, 0), PS_SOLID); break;
-    case NULL_PEN: pen(0, PS_NULL); break;
+    case WHITE_BRUSH:
+      brush(RGB(255, 255, 255), false);
+      break;
+    case LTGRAY_BRUSH:
+      brush(RGB(192, 192, 192), false);
+      break;
+    case GRAY_BRUSH:
+      brush(RGB(128, 128, 128), false);
+      break;
+    case DKGRAY_BRUSH:
+      brush(RGB(64, 64, 64), false);
+      break;
+    case BLACK_BRUSH:
+      brush(RGB(0, 0, 0), false);
+      break;
+    case NULL_BRUSH:
+      brush(0, true);
+      break;
+    case WHITE_PEN:
+      pen(RGB(255, 255, 255), PS_SOLID);
+      break;
+    case BLACK_PEN:
+      pen(RGB(0, 0, 0), PS_SOLID);
+      break;
+    case NULL_PEN:
+      pen(0, PS_NULL);
+      break;
     case OEM_FIXED_FONT:
     case ANSI_FIXED_FONT:
-    case SYSTEM_FIXED_FONT: font("Courier", 16, FIXED_PITCH | FF_MODERN); break;
+    case SYSTEM_FIXED_FONT:
+      font("Courier", 16, FIXED_PITCH | FF_MODERN);
+      break;
     case ANSI_VAR_FONT:
-    case DEFAULT_GUI_FONT: font("Helv", 13, VARIABLE_PITCH | FF_SWISS); break;
-    case SYSTEM_FONT: font("System", 16, VARIABLE_PITCH | FF_SWISS); break;
+    case DEFAULT_GUI_FONT:
+      font("Helv", 13, VARIABLE_PITCH | FF_SWISS);
+      break;
+    case SYSTEM_FONT:
+      font("System", 16, VARIABLE_PITCH | FF_SWISS);
+      break;
     case DEFAULT_PALETTE: {
       o = Make(GdiKind::Palette);
-      static const BYTE colors[16][3] = {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                         {0, 0, 128},   {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                         {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-                                         {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+      static const BYTE colors[16][3] = {
+          {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+          {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+          {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+          {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
       for (auto& c : colors) o->entries.push_back({c[0], c[1], c[2], 0});
       break;
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
   o->stock = true;
   return detail::AddGdi(std::move(o));
@@ -131,8 +157,10 @@ void ForgetFontFaces() {
 }  // namespace detail
 
 bool WantsFixedPitch(const LOGFONTA& font) {
-  if ((font.lfPitchAndFamily & 0x03) == FIXED_PITCH || (font.lfPitchAndFamily & 0xF0) == FF_MODERN) return true;
-  static const char* fixedFaces[] = {"Courier", "Courier New", "Fixedsys", "Terminal", "Lucida Console"};
+  if ((font.lfPitchAndFamily & 0x03) == FIXED_PITCH || (font.lfPitchAndFamily & 0xF0) == FF_MODERN)
+    return true;
+  static const char* fixedFaces[] = {"Courier", "Courier New", "Fixedsys", "Terminal",
+                                     "Lucida Console"};
   for (const char* f : fixedFaces)
     if (strcasecmp(font.lfFaceName, f) == 0) return true;
   return false;

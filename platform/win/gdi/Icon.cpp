@@ -38,7 +38,8 @@ HICON StockApplicationIcon() {
     d->stock = true;
     d->image.Fill(RECT{6, 2, 26, 30}, RGB(255, 255, 255));
     d->mask.Fill(RECT{6, 2, 26, 30}, RGB(0, 0, 0));
-    for (int y = 6; y < 28; y += 4) d->image.Fill(RECT{9, y, y % 8 ? 23 : 19, y + 2}, RGB(0, 0, 128));
+    for (int y = 6; y < 28; y += 4)
+      d->image.Fill(RECT{9, y, y % 8 ? 23 : 19, y + 2}, RGB(0, 0, 128));
     d->image.TakeDamage();
     d->mask.TakeDamage();
     return Add(std::move(d));

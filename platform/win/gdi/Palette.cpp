@@ -13,7 +13,8 @@ HPALETTE CreatePalette(const LOGPALETTE* palette) {
   o->kind = detail::GdiKind::Palette;
   const PALETTEENTRY* entries = palette->palPalEntry;
   for (WORD i = 0; i < palette->palNumEntries; ++i)
-    o->entries.push_back({entries[i].peRed, entries[i].peGreen, entries[i].peBlue, entries[i].peFlags});
+    o->entries.push_back(
+        {entries[i].peRed, entries[i].peGreen, entries[i].peBlue, entries[i].peFlags});
   return static_cast<HPALETTE>(detail::AddGdi(std::move(o)));
 }
 

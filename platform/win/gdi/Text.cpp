@@ -29,8 +29,8 @@ Pixel Blend(Pixel under, Pixel over, int coverage) {
 }
 
 // Draws the bytes with their cells' top-left corner at device (x, y); answers the width drawn.
-int DrawRun(const DeviceContext& dc, FontFace& face, int x, int y, const char* text, int count, const INT* widths,
-            const RECT& clip) {
+int DrawRun(const DeviceContext& dc, FontFace& face, int x, int y, const char* text, int count,
+            const INT* widths, const RECT& clip) {
   Canvas* t = dc.Target();
   const TEXTMETRICA& tm = face.Metrics();
   Pixel fg = PixelFromColor(dc.Resolve(dc.textColor));
@@ -68,7 +68,8 @@ int DrawRun(const DeviceContext& dc, FontFace& face, int x, int y, const char* t
 
 }  // namespace
 
-BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count, const INT* widths) {
+BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
+                 const INT* widths) {
   DeviceContext* dc = detail::FindDC(hdc);
   if (!dc || !dc->Target()) return FALSE;
   FontFace* face = SelectedFace(*dc);
@@ -93,7 +94,8 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
   return ExtTextOutA(hdc, x, y, 0, nullptr, text, static_cast<UINT>(count), nullptr);
 }
 
-LONG TabbedTextOutA(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, const INT* tabStops, int tabOrigin) {
+LONG TabbedTextOutA(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount,
+                    const INT* tabStops, int tabOrigin) {
   DeviceContext* dc = detail::FindDC(hdc);
   if (!dc || !dc->Target() || !text || count < 0) return 0;
   FontFace* face = SelectedFace(*dc);

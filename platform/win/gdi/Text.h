@@ -13,10 +13,12 @@ inline constexpr UINT ETO_CLIPPED = 0x0004;
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count);
 // ETO_OPAQUE fills the rectangle with the background colour first; ETO_CLIPPED clips to it;
 // widths, when given, are the advances of the characters.
-BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count, const INT* widths);
+BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
+                 const INT* widths);
 // Tabs expand to the given stops (one value: a stop every that many pixels; none: every eight
 // average character widths), measured from tabOrigin. Answers MAKELONG(width, height).
-LONG TabbedTextOutA(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, const INT* tabStops, int tabOrigin);
+LONG TabbedTextOutA(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount,
+                    const INT* tabStops, int tabOrigin);
 BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* metrics);
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, SIZE* size);
 

@@ -27,11 +27,14 @@ int ButtonKey(UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK: return VK_LBUTTON;
+    case WM_LBUTTONDBLCLK:
+      return VK_LBUTTON;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK: return VK_RBUTTON;
-    default: return 0;
+    case WM_RBUTTONDBLCLK:
+      return VK_RBUTTON;
+    default:
+      return 0;
   }
 }
 
@@ -63,8 +66,10 @@ void PostKey(const KeyEvent& key) {
   if (previous || !key.down) data |= 1u << 30;
   if (!key.down) data |= 1u << 31;
   msg.lParam = static_cast<LPARAM>(data);
-  if (key.down && key.refused) msg.typed = 0x200;
-  else if (key.down && key.typed >= 0 && key.typed <= 0xFF) msg.typed = static_cast<WORD>(0x100 | key.typed);
+  if (key.down && key.refused)
+    msg.typed = 0x200;
+  else if (key.down && key.typed >= 0 && key.typed <= 0xFF)
+    msg.typed = static_cast<WORD>(0x100 | key.typed);
   GetCursorPos(&msg.pt);
   detail::PostInput(msg);
 }
@@ -122,7 +127,9 @@ void MovedByUser(HWND hwnd, const RECT& rect) {
   if (!w) return;
   RECT now;
   GetWindowRect(hwnd, &now);
-  if (now.left == rect.left && now.top == rect.top && now.right == rect.right && now.bottom == rect.bottom) return;
+  if (now.left == rect.left && now.top == rect.top && now.right == rect.right &&
+      now.bottom == rect.bottom)
+    return;
   detail::PlaceWindow(hwnd, rect);
 }
 

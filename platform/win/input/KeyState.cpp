@@ -47,7 +47,8 @@ SHORT GetKeyState(int virtualKey) {
 BOOL GetKeyboardState(BYTE* state) {
   if (!state) return FALSE;
   const Tables& t = State();
-  for (int i = 0; i < 256; ++i) state[i] = static_cast<BYTE>((t.down[i] ? 0x80 : 0) | (t.toggled[i] ? 1 : 0));
+  for (int i = 0; i < 256; ++i)
+    state[i] = static_cast<BYTE>((t.down[i] ? 0x80 : 0) | (t.toggled[i] ? 1 : 0));
   return TRUE;
 }
 
@@ -56,29 +57,52 @@ UINT MapVirtualKeyA(UINT code, UINT type) {
   if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return code;
   if (code >= VK_NUMPAD0 && code <= VK_NUMPAD9) return '0' + (code - VK_NUMPAD0);
   switch (code) {
-    case VK_BACK: return 8;
-    case VK_TAB: return 9;
-    case VK_RETURN: return 13;
-    case VK_ESCAPE: return 27;
-    case VK_SPACE: return ' ';
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_DECIMAL: return '.';
-    case VK_DIVIDE: return '/';
-    case VK_OEM_1: return ';';
-    case VK_OEM_PLUS: return '=';
-    case VK_OEM_COMMA: return ',';
-    case VK_OEM_MINUS: return '-';
-    case VK_OEM_PERIOD: return '.';
-    case VK_OEM_2: return '/';
-    case VK_OEM_3: return '`';
-    case VK_OEM_4: return '[';
-    case VK_OEM_5: return '\\';
-    case VK_OEM_6: return ']';
-    case VK_OEM_7: return '\'';
-    case VK_OEM_102: return '\\';
-    default: return 0;
+    case VK_BACK:
+      return 8;
+    case VK_TAB:
+      return 9;
+    case VK_RETURN:
+      return 13;
+    case VK_ESCAPE:
+      return 27;
+    case VK_SPACE:
+      return ' ';
+    case VK_MULTIPLY:
+      return '*';
+    case VK_ADD:
+      return '+';
+    case VK_SUBTRACT:
+      return '-';
+    case VK_DECIMAL:
+      return '.';
+    case VK_DIVIDE:
+      return '/';
+    case VK_OEM_1:
+      return ';';
+    case VK_OEM_PLUS:
+      return '=';
+    case VK_OEM_COMMA:
+      return ',';
+    case VK_OEM_MINUS:
+      return '-';
+    case VK_OEM_PERIOD:
+      return '.';
+    case VK_OEM_2:
+      return '/';
+    case VK_OEM_3:
+      return '`';
+    case VK_OEM_4:
+      return '[';
+    case VK_OEM_5:
+      return '\\';
+    case VK_OEM_6:
+      return ']';
+    case VK_OEM_7:
+      return '\'';
+    case VK_OEM_102:
+      return '\\';
+    default:
+      return 0;
   }
 }
 

@@ -39,8 +39,10 @@ HWND GetCapture() { return IsWindow(g_capture) ? g_capture : nullptr; }
 
 BOOL GetCursorPos(POINT* point) {
   if (!point) return FALSE;
-  if (Presenter* p = GetPresenter()) *point = p->CursorPos();
-  else *point = g_lastPos;
+  if (Presenter* p = GetPresenter())
+    *point = p->CursorPos();
+  else
+    *point = g_lastPos;
   return TRUE;
 }
 
@@ -55,7 +57,8 @@ void OnMessageRetrieved(const MSG& msg) {
   ApplyToKeyState(msg);
   bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
   if (mouse && !GetCapture() && IsWindow(msg.hwnd))
-    SendMessageA(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd), MAKELPARAM(HTCLIENT, static_cast<WORD>(msg.message)));
+    SendMessageA(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd),
+                 MAKELPARAM(HTCLIENT, static_cast<WORD>(msg.message)));
 }
 
 }  // namespace detail

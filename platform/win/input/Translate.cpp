@@ -18,10 +18,10 @@ struct OemKey {
   int ctrl;  // with Ctrl (with Ctrl+Shift for the minus key), -1 for none
 };
 constexpr OemKey kOemKeys[] = {
-    {VK_OEM_1, ';', ':', -1},      {VK_OEM_PLUS, '=', '+', -1},  {VK_OEM_COMMA, ',', '<', -1},
-    {VK_OEM_MINUS, '-', '_', 31},  {VK_OEM_PERIOD, '.', '>', -1}, {VK_OEM_2, '/', '?', -1},
-    {VK_OEM_3, '`', '~', -1},      {VK_OEM_4, '[', '{', 27},     {VK_OEM_5, '\\', '|', 28},
-    {VK_OEM_6, ']', '}', 29},      {VK_OEM_7, '\'', '"', -1},    {VK_OEM_102, '\\', '|', 28},
+    {VK_OEM_1, ';', ':', -1},     {VK_OEM_PLUS, '=', '+', -1},   {VK_OEM_COMMA, ',', '<', -1},
+    {VK_OEM_MINUS, '-', '_', 31}, {VK_OEM_PERIOD, '.', '>', -1}, {VK_OEM_2, '/', '?', -1},
+    {VK_OEM_3, '`', '~', -1},     {VK_OEM_4, '[', '{', 27},      {VK_OEM_5, '\\', '|', 28},
+    {VK_OEM_6, ']', '}', 29},     {VK_OEM_7, '\'', '"', -1},     {VK_OEM_102, '\\', '|', 28},
 };
 
 bool Down(int vk) { return GetKeyState(vk) & 0x8000; }
@@ -42,20 +42,33 @@ int CharacterOfKey(int vk, bool shift, bool ctrl, bool capsLock) {
   // The US layout has a Ctrl+Shift character only for letters, 2, 6 and minus.
   bool ctrlShift = ctrl && shift;
   for (const OemKey& k : kOemKeys)
-    if (k.vk == vk) return ctrl ? ((vk == VK_OEM_MINUS) == shift ? k.ctrl : -1) : shift ? k.shifted : k.plain;
+    if (k.vk == vk)
+      return ctrl ? ((vk == VK_OEM_MINUS) == shift ? k.ctrl : -1) : shift ? k.shifted : k.plain;
   switch (vk) {
-    case VK_SPACE: return ctrlShift ? -1 : ' ';
-    case VK_RETURN: return ctrlShift ? -1 : ctrl ? 10 : 13;
-    case VK_BACK: return ctrlShift ? -1 : ctrl ? 127 : 8;
-    case VK_TAB: return ctrl ? -1 : 9;
-    case VK_ESCAPE: return ctrlShift ? -1 : 27;
-    case VK_CANCEL: return ctrl && !shift ? 3 : -1;
-    case VK_MULTIPLY: return ctrl ? -1 : '*';
-    case VK_ADD: return ctrl ? -1 : '+';
-    case VK_SUBTRACT: return ctrl ? -1 : '-';
-    case VK_DECIMAL: return ctrl ? -1 : '.';
-    case VK_DIVIDE: return ctrl ? -1 : '/';
-    default: return -1;
+    case VK_SPACE:
+      return ctrlShift ? -1 : ' ';
+    case VK_RETURN:
+      return ctrlShift ? -1 : ctrl ? 10 : 13;
+    case VK_BACK:
+      return ctrlShift ? -1 : ctrl ? 127 : 8;
+    case VK_TAB:
+      return ctrl ? -1 : 9;
+    case VK_ESCAPE:
+      return ctrlShift ? -1 : 27;
+    case VK_CANCEL:
+      return ctrl && !shift ? 3 : -1;
+    case VK_MULTIPLY:
+      return ctrl ? -1 : '*';
+    case VK_ADD:
+      return ctrl ? -1 : '+';
+    case VK_SUBTRACT:
+      return ctrl ? -1 : '-';
+    case VK_DECIMAL:
+      return ctrl ? -1 : '.';
+    case VK_DIVIDE:
+      return ctrl ? -1 : '/';
+    default:
+      return -1;
   }
 }
 

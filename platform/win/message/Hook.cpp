@@ -37,7 +37,8 @@ HHOOK SetWindowsHookExA(int idHook, HOOKPROC proc, HINSTANCE, DWORD) {
 
 BOOL UnhookWindowsHookEx(HHOOK hook) {
   auto& chain = Chain();
-  auto it = std::find_if(chain.begin(), chain.end(), [&](const Hook& h) { return h.handle == hook; });
+  auto it =
+      std::find_if(chain.begin(), chain.end(), [&](const Hook& h) { return h.handle == hook; });
   if (it == chain.end()) return FALSE;
   chain.erase(it);
   return TRUE;
@@ -45,7 +46,8 @@ BOOL UnhookWindowsHookEx(HHOOK hook) {
 
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
   auto& chain = Chain();
-  auto it = std::find_if(chain.begin(), chain.end(), [&](const Hook& h) { return h.handle == hook; });
+  auto it =
+      std::find_if(chain.begin(), chain.end(), [&](const Hook& h) { return h.handle == hook; });
   if (it == chain.end()) return 0;
   return CallFrom(static_cast<std::size_t>(it - chain.begin()) + 1, code, wParam, lParam);
 }

@@ -1,10 +1,10 @@
 #include "platform/win/message/MessageQueue.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <chrono>
 #include <deque>
 #include <string>
-#include <strings.h>
 #include <thread>
 #include <vector>
 
@@ -106,7 +106,8 @@ DWORD GetTickCount() {
 
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd == HWND_BROADCAST) {
-    for (HWND top : detail::WindowTable::Get().TopLevels()) SendMessageA(top, message, wParam, lParam);
+    for (HWND top : detail::WindowTable::Get().TopLevels())
+      SendMessageA(top, message, wParam, lParam);
     return 0;
   }
   detail::WindowObject* w = detail::Find(hwnd);
@@ -177,7 +178,8 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;
   for (;;) {
     if (Presenter* p = GetPresenter()) p->ProcessPendingEvents();
-    if (Retrieve(msg, hwnd, filterMin, filterMax, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
+    if (Retrieve(msg, hwnd, filterMin, filterMax, true))
+      return msg->message == WM_QUIT ? FALSE : TRUE;
     int wait = detail::MillisecondsToNextTimer();
     if (Presenter* p = GetPresenter()) {
       p->WaitForEvents(wait);

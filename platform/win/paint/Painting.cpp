@@ -43,11 +43,16 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect) {
   if (!IntersectRect(&cut, &inv, rect)) return TRUE;
   bool fullWidth = cut.left <= inv.left && cut.right >= inv.right;
   bool fullHeight = cut.top <= inv.top && cut.bottom >= inv.bottom;
-  if (fullWidth && fullHeight) inv = RECT{};
-  else if (fullWidth && cut.top <= inv.top) inv.top = cut.bottom;
-  else if (fullWidth && cut.bottom >= inv.bottom) inv.bottom = cut.top;
-  else if (fullHeight && cut.left <= inv.left) inv.left = cut.right;
-  else if (fullHeight && cut.right >= inv.right) inv.right = cut.left;
+  if (fullWidth && fullHeight)
+    inv = RECT{};
+  else if (fullWidth && cut.top <= inv.top)
+    inv.top = cut.bottom;
+  else if (fullWidth && cut.bottom >= inv.bottom)
+    inv.bottom = cut.top;
+  else if (fullHeight && cut.left <= inv.left)
+    inv.left = cut.right;
+  else if (fullHeight && cut.right >= inv.right)
+    inv.right = cut.left;
   if (IsRectEmpty(&inv)) {
     inv = RECT{};
     w->eraseNeeded = false;

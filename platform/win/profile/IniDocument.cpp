@@ -113,7 +113,8 @@ std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   size_t header = FindSection(section);
   if (header == npos) {
-    if (!lines_.empty() && !Trim(lines_.back().raw).empty()) lines_.push_back({Kind::Other, "", {}});
+    if (!lines_.empty() && !Trim(lines_.back().raw).empty())
+      lines_.push_back({Kind::Other, "", {}});
     lines_.push_back(Classify("[" + std::string(Trim(section)) + "]"));
     lines_.push_back(Classify(std::string(Trim(key)) + "=" + std::string(value)));
     return true;
@@ -131,7 +132,8 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   size_t end = SectionEnd(header);
   for (size_t i = header + 1; i < end; ++i)
     if (!Trim(lines_[i].raw).empty()) insert = i + 1;
-  lines_.insert(lines_.begin() + long(insert), Classify(std::string(Trim(key)) + "=" + std::string(value)));
+  lines_.insert(lines_.begin() + long(insert),
+                Classify(std::string(Trim(key)) + "=" + std::string(value)));
   return true;
 }
 

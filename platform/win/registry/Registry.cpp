@@ -73,7 +73,8 @@ LONG RegCreateKey(HKEY key, LPCSTR subKey, HKEY* result) {
   if (!PathOf(key, parent)) return ERROR_INVALID_HANDLE;
   std::string path = JoinKeyPath(parent, subKey ? subKey : "");
   LONG status = ERROR_SUCCESS;
-  if (!LoadStore().Find(path)) status = UpdateStore([&](RegistryStore& store) { store.Create(path); });
+  if (!LoadStore().Find(path))
+    status = UpdateStore([&](RegistryStore& store) { store.Create(path); });
   if (status != ERROR_SUCCESS) return status;
   *result = NewHandle(path);
   return ERROR_SUCCESS;
@@ -97,7 +98,8 @@ LONG RegOpenKey(HKEY key, LPCSTR subKey, HKEY* result) {
 
 LONG RegCloseKey(HKEY key) {
   if (key == HKEY_CLASSES_ROOT || key == HKEY_CURRENT_USER) return ERROR_SUCCESS;
-  return OpenKeys().erase(reinterpret_cast<std::uintptr_t>(key)) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  return OpenKeys().erase(reinterpret_cast<std::uintptr_t>(key)) ? ERROR_SUCCESS
+                                                                 : ERROR_INVALID_HANDLE;
 }
 
 LONG RegSetValue(HKEY key, LPCSTR subKey, DWORD type, LPCSTR data, DWORD) {

@@ -90,7 +90,8 @@ RegistryStore RegistryStore::Parse(std::string_view text) {
     size_t eq = line.find('=');
     Key key;
     // A path with empty parts was not written by Text(): damage, skipped.
-    if (!Unescape(line.substr(0, eq), key.path) || key.path.empty() || JoinKeyPath(key.path, {}) != key.path)
+    if (!Unescape(line.substr(0, eq), key.path) || key.path.empty() ||
+        JoinKeyPath(key.path, {}) != key.path)
       continue;
     if (eq != std::string_view::npos) {
       if (!Unescape(line.substr(eq + 1), key.value)) continue;
@@ -124,7 +125,8 @@ const RegistryStore::Key* RegistryStore::Find(std::string_view path) const {
 
 RegistryStore::Key& RegistryStore::Create(std::string_view path) {
   // Parents first, in a loop: a damaged file's line may hold any number of separators.
-  for (size_t cut = path.find('\\'); cut != std::string_view::npos; cut = path.find('\\', cut + 1)) {
+  for (size_t cut = path.find('\\'); cut != std::string_view::npos;
+       cut = path.find('\\', cut + 1)) {
     auto [it, added] = keys_.try_emplace(Fold(path.substr(0, cut)));
     if (added) it->second.path = std::string(path.substr(0, cut));
   }

@@ -14,11 +14,12 @@ struct Token {
   std::string text;
 };
 
-constexpr std::array kControlKinds = {
-    "LTEXT",  "RTEXT",       "CTEXT",          "EDITTEXT",  "PUSHBUTTON", "DEFPUSHBUTTON",
-    "CHECKBOX", "AUTOCHECKBOX", "RADIOBUTTON", "AUTORADIOBUTTON", "GROUPBOX", "LISTBOX",
-    "COMBOBOX", "SCROLLBAR", "ICON",           "CONTROL"};
-constexpr std::array kMenuOptions = {"GRAYED", "CHECKED", "INACTIVE", "MENUBREAK", "MENUBARBREAK", "HELP"};
+constexpr std::array kControlKinds = {"LTEXT",       "RTEXT",           "CTEXT",    "EDITTEXT",
+                                      "PUSHBUTTON",  "DEFPUSHBUTTON",   "CHECKBOX", "AUTOCHECKBOX",
+                                      "RADIOBUTTON", "AUTORADIOBUTTON", "GROUPBOX", "LISTBOX",
+                                      "COMBOBOX",    "SCROLLBAR",       "ICON",     "CONTROL"};
+constexpr std::array kMenuOptions = {"GRAYED",    "CHECKED",      "INACTIVE",
+                                     "MENUBREAK", "MENUBARBREAK", "HELP"};
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -41,7 +42,8 @@ class Parser {
       } else if (word == "MENU") {
         MenuTemplate menu;
         if (!Count(2) || !Number(1, menu.id) || !MenuItems(menu.items)) return false;
-        if (!menus.emplace(menu.id, std::move(menu)).second) return Fail("menu " + tokens_[1].text + " given twice");
+        if (!menus.emplace(menu.id, std::move(menu)).second)
+          return Fail("menu " + tokens_[1].text + " given twice");
       } else if (word == "DIALOG") {
         DialogTemplate dialog;
         if (!Count(7) || !Number(1, dialog.id) || !Text(2, dialog.caption) || !Int(3, dialog.x) ||
@@ -65,7 +67,8 @@ class Parser {
       UINT id;
       std::string text;
       if (!Count(2) || !Number(0, id) || !Text(1, text)) return false;
-      if (!strings.emplace(id, std::move(text)).second) return Fail("string " + tokens_[0].text + " given twice");
+      if (!strings.emplace(id, std::move(text)).second)
+        return Fail("string " + tokens_[0].text + " given twice");
     }
     return Fail("STRINGTABLE without END");
   }
@@ -115,8 +118,8 @@ class Parser {
           if (!AtLeast(8) || !Text(3, control.className)) return false;
           at = 4;
         }
-        if (!Int(at, control.x) || !Int(at + 1, control.y) || !Int(at + 2, control.cx) || !Int(at + 3, control.cy) ||
-            !Styles(at + 4, control.styles))
+        if (!Int(at, control.x) || !Int(at + 1, control.y) || !Int(at + 2, control.cx) ||
+            !Int(at + 3, control.cy) || !Styles(at + 4, control.styles))
           return false;
         dialog.controls.push_back(std::move(control));
       } else {
@@ -172,7 +175,8 @@ class Parser {
           if (i >= line.size()) return Fail("text without its closing quote");
           char d = line[i++];
           if (d == '"') break;
-          if (static_cast<unsigned char>(d) >= 0x80) return Fail("a byte above 127: write it as \\xHH");
+          if (static_cast<unsigned char>(d) >= 0x80)
+            return Fail("a byte above 127: write it as \\xHH");
           if (d != '\\') {
             t.text += d;
             continue;
@@ -180,14 +184,23 @@ class Parser {
           if (i >= line.size()) return Fail("backslash at the end of a line");
           char e = line[i++];
           switch (e) {
-            case 'n': t.text += '\n'; break;
-            case 't': t.text += '\t'; break;
-            case '\\': t.text += '\\'; break;
-            case '"': t.text += '"'; break;
+            case 'n':
+              t.text += '\n';
+              break;
+            case 't':
+              t.text += '\t';
+              break;
+            case '\\':
+              t.text += '\\';
+              break;
+            case '"':
+              t.text += '"';
+              break;
             case 'x': {
               int hi = i < line.size() ? HexValue(line[i]) : -1;
               int lo = i + 1 < line.size() ? HexValue(line[i + 1]) : -1;
-              if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return Fail("\\x needs two hex digits, not 00");
+              if (hi < 0 || lo < 0 || (hi == 0 && lo == 0))
+                return Fail("\\x needs two hex digits, not 00");
               t.text += char(hi * 16 + lo);
               i += 2;
               break;
@@ -247,13 +260,16 @@ class Parser {
     if (tokens_[i].quoted) Fail("expected a keyword, found a text");
     return tokens_[i].text;
   }
-  bool IsWord(size_t i, const char* word) const { return !tokens_[i].quoted && tokens_[i].text == word; }
+  bool IsWord(size_t i, const char* word) const {
+    return !tokens_[i].quoted && tokens_[i].text == word;
+  }
   template <size_t N>
   bool OneOf(size_t i, const std::array<const char*, N>& words) const {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return IsWord(i, w); });
   }
   bool Count(size_t n) {
-    return tokens_.size() == n || Fail("expected " + std::to_string(n) + " fields, found " + std::to_string(tokens_.size()));
+    return tokens_.size() == n || Fail("expected " + std::to_string(n) + " fields, found " +
+                                       std::to_string(tokens_.size()));
   }
   bool AtLeast(size_t n) {
     return tokens_.size() >= n || Fail("expected at least " + std::to_string(n) + " fields");
@@ -272,10 +288,12 @@ class Parser {
 };
 
 template <typename Map>
-bool Disjoint(const Map& have, const Map& added, std::string_view source, const char* what, std::string& error) {
+bool Disjoint(const Map& have, const Map& added, std::string_view source, const char* what,
+              std::string& error) {
   for (const auto& entry : added)
     if (have.count(entry.first)) {
-      error = std::string(source) + ": " + what + " " + std::to_string(entry.first) + " given twice";
+      error =
+          std::string(source) + ": " + what + " " + std::to_string(entry.first) + " given twice";
       return false;
     }
   return true;
@@ -292,7 +310,8 @@ bool ResourceScript::Add(std::string_view source, std::string_view text, std::st
     error = parser.error;
     return false;
   }
-  if (!Disjoint(strings_, strings, source, "string", error) || !Disjoint(menus_, menus, source, "menu", error) ||
+  if (!Disjoint(strings_, strings, source, "string", error) ||
+      !Disjoint(menus_, menus, source, "menu", error) ||
       !Disjoint(dialogs_, dialogs, source, "dialog", error))
     return false;
   strings_.merge(strings);

@@ -15,8 +15,8 @@ struct MenuItemTemplate {
   Kind kind = Kind::Item;
   UINT id = 0;
   std::string text;
-  std::vector<std::string> options;      // GRAYED, CHECKED, INACTIVE, MENUBREAK, MENUBARBREAK, HELP
-  std::vector<MenuItemTemplate> items;   // of a pop-up
+  std::vector<std::string> options;     // GRAYED, CHECKED, INACTIVE, MENUBREAK, MENUBARBREAK, HELP
+  std::vector<MenuItemTemplate> items;  // of a pop-up
 };
 
 struct MenuTemplate {
@@ -25,10 +25,10 @@ struct MenuTemplate {
 };
 
 struct ControlTemplate {
-  std::string kind;       // LTEXT, EDITTEXT, PUSHBUTTON ... or CONTROL
-  int id = 0;             // -1 for a static nobody addresses
+  std::string kind;  // LTEXT, EDITTEXT, PUSHBUTTON ... or CONTROL
+  int id = 0;        // -1 for a static nobody addresses
   std::string text;
-  std::string className;  // only for CONTROL
+  std::string className;             // only for CONTROL
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   std::vector<std::string> styles;   // names as written (NOT X removes X); numbers as 0x... text
 };

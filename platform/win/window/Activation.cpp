@@ -33,7 +33,8 @@ void Activate(HWND top, WORD how) {
                  reinterpret_cast<LPARAM>(top));
   }
   if (top && IsWindow(top) && g_active == top) {
-    SendMessageA(top, WM_ACTIVATE, MAKEWPARAM(how, static_cast<WORD>(IsIconic(top))), reinterpret_cast<LPARAM>(old));
+    SendMessageA(top, WM_ACTIVATE, MAKEWPARAM(how, static_cast<WORD>(IsIconic(top))),
+                 reinterpret_cast<LPARAM>(old));
   }
   if (Presenter* p = GetPresenter()) p->ActiveChanged(g_active);
 }
@@ -51,8 +52,10 @@ HWND SetFocus(HWND hwnd) {
   if (g_focus == hwnd) return old;
   HWND previous = g_focus;
   g_focus = hwnd;
-  if (previous && IsWindow(previous)) SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
-  if (hwnd && g_focus == hwnd && IsWindow(hwnd)) SendMessageA(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+  if (previous && IsWindow(previous))
+    SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+  if (hwnd && g_focus == hwnd && IsWindow(hwnd))
+    SendMessageA(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
   if (Presenter* p = GetPresenter()) p->FocusChanged(g_focus);
   return old;
 }
@@ -109,8 +112,10 @@ void ForgetWindow(HWND hwnd) {
       for (HWND top : WindowTable::Get().TopLevels())
         if (top != hwnd && IsWindowVisible(top) && !Find(top)->destroying) next = top;
     }
-    if (next) Activate(next, WA_ACTIVE);
-    else if (Presenter* p = GetPresenter()) p->ActiveChanged(nullptr);
+    if (next)
+      Activate(next, WA_ACTIVE);
+    else if (Presenter* p = GetPresenter())
+      p->ActiveChanged(nullptr);
   }
 }
 

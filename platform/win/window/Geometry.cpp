@@ -59,7 +59,8 @@ void PlaceWindow(HWND hwnd, RECT rect) {
     POINT origin{};
     ClientToScreen(hwnd, &origin);
     if (w->IsChild()) ScreenToClient(w->parent, &origin);
-    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
+    SendMessageA(hwnd, WM_MOVE, 0,
+                 MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
   }
   if (sized && IsWindow(hwnd)) {
     WPARAM kind = IsIconic(hwnd) ? SIZE_MINIMIZED : IsZoomed(hwnd) ? SIZE_MAXIMIZED : SIZE_RESTORED;
@@ -114,9 +115,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
       auto& s = p->children;
       s.erase(std::remove(s.begin(), s.end(), hwnd), s.end());
       auto after = std::find(s.begin(), s.end(), insertAfter);
-      if (insertAfter == HWND_BOTTOM) s.push_back(hwnd);
-      else if (after != s.end()) s.insert(after + 1, hwnd);
-      else s.insert(s.begin(), hwnd);
+      if (insertAfter == HWND_BOTTOM)
+        s.push_back(hwnd);
+      else if (after != s.end())
+        s.insert(after + 1, hwnd);
+      else
+        s.insert(s.begin(), hwnd);
     }
   }
   detail::PlaceWindow(hwnd, r);

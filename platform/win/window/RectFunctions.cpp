@@ -23,11 +23,13 @@ BOOL IsRectEmpty(const RECT* rect) {
 }
 
 BOOL EqualRect(const RECT* a, const RECT* b) {
-  return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+  return a && b && a->left == b->left && a->top == b->top && a->right == b->right &&
+         a->bottom == b->bottom;
 }
 
 BOOL PtInRect(const RECT* rect, POINT pt) {
-  return rect && pt.x >= rect->left && pt.x < rect->right && pt.y >= rect->top && pt.y < rect->bottom;
+  return rect && pt.x >= rect->left && pt.x < rect->right && pt.y >= rect->top &&
+         pt.y < rect->bottom;
 }
 
 BOOL IntersectRect(RECT* dst, const RECT* a, const RECT* b) {

@@ -18,8 +18,10 @@ namespace {
 void SetVisible(HWND hwnd, bool visible) {
   detail::WindowObject* w = detail::Find(hwnd);
   if (!w || ((w->style & WS_VISIBLE) != 0) == visible) return;
-  if (visible) w->style |= WS_VISIBLE;
-  else w->style &= ~WS_VISIBLE;
+  if (visible)
+    w->style |= WS_VISIBLE;
+  else
+    w->style &= ~WS_VISIBLE;
   if (Presenter* p = GetPresenter()) p->WindowChanged(hwnd);
   SendMessageA(hwnd, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
   if (!IsWindow(hwnd)) return;
@@ -42,12 +44,14 @@ RECT MaximizedRect(const detail::WindowObject& w) {
 void PlaceInState(HWND hwnd, RECT rect, WPARAM kind) {
   detail::WindowObject* w = detail::Find(hwnd);
   if (!w) return;
-  bool sized = rect.right - rect.left != w->rect.right - w->rect.left || rect.bottom - rect.top != w->rect.bottom - w->rect.top;
+  bool sized = rect.right - rect.left != w->rect.right - w->rect.left ||
+               rect.bottom - rect.top != w->rect.bottom - w->rect.top;
   detail::PlaceWindow(hwnd, rect);
   if (sized || !IsWindow(hwnd)) return;
   RECT c;
   GetClientRect(hwnd, &c);
-  SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(c.right), static_cast<WORD>(c.bottom)));
+  SendMessageA(hwnd, WM_SIZE, kind,
+               MAKELPARAM(static_cast<WORD>(c.right), static_cast<WORD>(c.bottom)));
 }
 
 void Activate(HWND hwnd) {
@@ -134,8 +138,10 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   if (!w) return FALSE;
   BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
   if (static_cast<bool>(enable) == !wasDisabled) return wasDisabled;
-  if (enable) w->style &= ~WS_DISABLED;
-  else w->style |= WS_DISABLED;
+  if (enable)
+    w->style &= ~WS_DISABLED;
+  else
+    w->style |= WS_DISABLED;
   if (!enable) {
     HWND focus = GetFocus();
     if (focus && detail::IsWithin(focus, hwnd)) SetFocus(nullptr);

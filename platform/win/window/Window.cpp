@@ -43,7 +43,8 @@ void DefaultPlacement(int& x, int& y, int& width, int& height, bool child) {
 }  // namespace
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param) {
   detail::WindowClassRecord* cls = detail::FindClass(className);
   if (!cls) return nullptr;
   bool child = (style & WS_CHILD) != 0;
@@ -102,11 +103,13 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   created->created = true;
   RECT cr;
   GetClientRect(hwnd, &cr);
-  SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(cr.right), static_cast<WORD>(cr.bottom)));
+  SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED,
+               MAKELPARAM(static_cast<WORD>(cr.right), static_cast<WORD>(cr.bottom)));
   POINT origin{};
   ClientToScreen(hwnd, &origin);
   if (child) ScreenToClient(parent, &origin);
-  SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
+  SendMessageA(hwnd, WM_MOVE, 0,
+               MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
   if (!IsWindow(hwnd)) return nullptr;
   if (requested & WS_MAXIMIZE) {
     ShowWindow(hwnd, SW_SHOWMAXIMIZED);

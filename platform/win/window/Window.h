@@ -24,7 +24,8 @@ using CREATESTRUCT = CREATESTRUCTA;
 // Sends WM_NCCREATE, WM_CREATE (-1 refuses), WM_SIZE and WM_MOVE; shows the window when
 // WS_VISIBLE is given. For a child, menu is its id; a top-level window with a parent is owned.
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param);
 // Destroys owned windows and children too: WM_DESTROY before the children's, WM_NCDESTROY after.
 BOOL DestroyWindow(HWND hwnd);
 // False for a destroyed window or any other value; never touches freed memory.

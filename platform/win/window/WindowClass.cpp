@@ -1,9 +1,9 @@
 #include "platform/win/window/WindowClass.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <strings.h>
 #include <vector>
 
 #include "platform/win/window/Styles.h"
@@ -33,14 +33,16 @@ WindowClassRecord* FindClass(LPCSTR name) {
   std::string wanted = NameOf(name);
   for (auto& c : Classes()) {
     if (strcasecmp(c->name.c_str(), wanted.c_str()) == 0) return c.get();
-    if (IS_INTRESOURCE(name) && name && c->atom == reinterpret_cast<std::uintptr_t>(name)) return c.get();
+    if (IS_INTRESOURCE(name) && name && c->atom == reinterpret_cast<std::uintptr_t>(name))
+      return c.get();
   }
   return nullptr;
 }
 }  // namespace detail
 
 ATOM RegisterClassA(const WNDCLASSA* wc) {
-  if (!wc || !wc->lpszClassName || !wc->lpfnWndProc || detail::FindClass(wc->lpszClassName)) return 0;
+  if (!wc || !wc->lpszClassName || !wc->lpfnWndProc || detail::FindClass(wc->lpszClassName))
+    return 0;
   auto record = std::make_unique<detail::WindowClassRecord>();
   record->name = NameOf(wc->lpszClassName);
   record->style = wc->style;
@@ -60,8 +62,9 @@ BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
   detail::WindowClassRecord* record = detail::FindClass(className);
   if (!record || detail::WindowTable::Get().AnyOfClass(record)) return FALSE;
   auto& classes = Classes();
-  classes.erase(std::remove_if(classes.begin(), classes.end(), [&](auto& c) { return c.get() == record; }),
-                classes.end());
+  classes.erase(
+      std::remove_if(classes.begin(), classes.end(), [&](auto& c) { return c.get() == record; }),
+      classes.end());
   return TRUE;
 }
 
@@ -86,11 +89,16 @@ std::uintptr_t GetClassLongA(HWND hwnd, int index) {
   if (!w) return 0;
   detail::WindowClassRecord* c = w->windowClass;
   switch (index) {
-    case GCL_STYLE: return c->style;
-    case GCL_HCURSOR: return HandleValue(c->cursor);
-    case GCL_HICON: return HandleValue(c->icon);
-    case GCL_HBRBACKGROUND: return HandleValue(c->background);
-    default: return 0;
+    case GCL_STYLE:
+      return c->style;
+    case GCL_HCURSOR:
+      return HandleValue(c->cursor);
+    case GCL_HICON:
+      return HandleValue(c->icon);
+    case GCL_HBRBACKGROUND:
+      return HandleValue(c->background);
+    default:
+      return 0;
   }
 }
 
@@ -101,11 +109,20 @@ std::uintptr_t SetClassLongA(HWND hwnd, int index, LONG_PTR value) {
   std::uintptr_t old = GetClassLongA(hwnd, index);
   auto v = static_cast<std::uintptr_t>(value);
   switch (index) {
-    case GCL_STYLE: c->style = static_cast<UINT>(v); break;
-    case GCL_HCURSOR: c->cursor = HandleFromValue<HCURSOR>(v); break;
-    case GCL_HICON: c->icon = HandleFromValue<HICON>(v); break;
-    case GCL_HBRBACKGROUND: c->background = HandleFromValue<HBRUSH>(v); break;
-    default: return 0;
+    case GCL_STYLE:
+      c->style = static_cast<UINT>(v);
+      break;
+    case GCL_HCURSOR:
+      c->cursor = HandleFromValue<HCURSOR>(v);
+      break;
+    case GCL_HICON:
+      c->icon = HandleFromValue<HICON>(v);
+      break;
+    case GCL_HBRBACKGROUND:
+      c->background = HandleFromValue<HBRUSH>(v);
+      break;
+    default:
+      return 0;
   }
   return old;
 }

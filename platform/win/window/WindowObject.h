@@ -25,22 +25,22 @@ struct WindowObject {
   WNDPROC proc = nullptr;
   DWORD style = 0;  // WS_VISIBLE, WS_DISABLED, WS_MINIMIZE and WS_MAXIMIZE are the state itself
   DWORD exStyle = 0;
-  HWND parent = nullptr;  // children only
-  HWND owner = nullptr;   // top-level windows only
+  HWND parent = nullptr;       // children only
+  HWND owner = nullptr;        // top-level windows only
   std::vector<HWND> children;  // topmost first
   RECT rect;  // children: in the parent's client coordinates; top-level windows: on the screen
-  RECT restoreRect;  // the rectangle before a maximise or minimise
+  RECT restoreRect;               // the rectangle before a maximise or minimise
   bool restoreMaximized = false;  // minimised from maximised: SW_RESTORE maximises again
   std::string text;
-  LONG_PTR id = 0;  // GWL_ID of a child
+  LONG_PTR id = 0;       // GWL_ID of a child
   HMENU menu = nullptr;  // menu of a top-level window
   LONG_PTR userData = 0;
   std::vector<BYTE> extra;  // the class's window-extra bytes
   HINSTANCE instance = nullptr;
   bool destroying = false;
   bool created = false;  // WM_CREATE answered
-  MemoryCanvas image;  // the client area's backing image
-  RECT invalid{};       // client coordinates; empty when valid
+  MemoryCanvas image;    // the client area's backing image
+  RECT invalid{};        // client coordinates; empty when valid
   bool eraseNeeded = false;
   ScrollBarState bars[3];  // SB_HORZ, SB_VERT, SB_CTL
 

@@ -25,29 +25,26 @@ struct QmiRun {
   int status = -1;
 };
 
-std::string ReadAll(const std::string& path)
-{
+std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
 
 class TempFolder {
-public:
-  TempFolder()
-  {
+ public:
+  TempFolder() {
     char pattern[] = "/tmp/qmi-conformance-XXXXXX";
     path = ::mkdtemp(pattern) ? pattern : "";
   }
-  ~TempFolder()
-  {
+  ~TempFolder() {
     ::unlink((path + "/out").c_str());
     ::unlink((path + "/err").c_str());
     ::rmdir(path.c_str());
@@ -57,14 +54,12 @@ public:
   std::string path;
 };
 
-std::string QmiPath()
-{
+std::string QmiPath() {
   const char* bin = std::getenv("VEXA_BIN_DIR");
   return std::string(bin ? bin : ".") + "/qmi";
 }
 
-QmiRun RunQmi(const std::vector<std::string>& args, const std::string& input)
-{
+QmiRun RunQmi(const std::vector<std::string>& args, const std::string& input) {
   TempFolder temp;
   std::string program = QmiPath();
   std::string outPath = temp.path + "/out";
@@ -73,8 +68,7 @@ QmiRun RunQmi(const std::vector<std::string>& args, const std::string& input)
   std::vector<std::string> words = {program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  for (std::string& word : words)
-    argv.push_back(word.data());
+  for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
   pid_t child = ::fork();
@@ -82,8 +76,7 @@ QmiRun RunQmi(const std::vector<std::string>& args, const std::string& input)
     int in = ::open(inPath.c_str(), O_RDONLY);
     int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || err < 0 || ::chdir(kCases.c_str()) != 0)
-      ::_exit(125);
+    if (in < 0 || out < 0 || err < 0 || ::chdir(kCases.c_str()) != 0) ::_exit(125);
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
@@ -104,8 +97,7 @@ QmiRun RunQmi(const std::vector<std::string>& args, const std::string& input)
   return run;
 }
 
-void CheckGolden(const std::string& name, const std::string& actual)
-{
+void CheckGolden(const std::string& name, const std::string& actual) {
   std::string path = kGolden + "/" + name;
   if (std::getenv("VEXA_UPDATE_GOLDEN")) {
     if (actual.empty()) {
@@ -122,14 +114,13 @@ void CheckGolden(const std::string& name, const std::string& actual)
 struct Case {
   const char* golden;  // base name of the .out and .err files
   std::vector<std::string> args;
-  const char* input;   // file of the cases folder piped to stdin, or ""
+  const char* input;  // file of the cases folder piped to stdin, or ""
   int status;
 };
 
 class QmiConformance : public ::testing::TestWithParam<Case> {};
 
-TEST_P(QmiConformance, MatchesGolden)
-{
+TEST_P(QmiConformance, MatchesGolden) {
   const Case& c = GetParam();
   QmiRun run = RunQmi(c.args, c.input);
   EXPECT_EQ(c.status, run.status);
@@ -138,40 +129,43 @@ TEST_P(QmiConformance, MatchesGolden)
 }
 
 const Case kCasesTable[] = {
-  // The banner and the syntax: no arguments, and every way of asking.
-  {"help", {}, "", 0},
-  {"help", {"-h"}, "", 0},
-  {"help", {"-H"}, "", 0},
-  {"help", {"-help"}, "", 0},
-  {"help", {"-HELP"}, "", 0},
-  {"help", {"-x"}, "", 0},
-  {"help", {"-"}, "", 0},
-  {"help", {"-hx", "args.qm"}, "", 0},
-  {"help", {"args.qm", "a-b"}, "", 0},
-  // Scripts that cannot be opened or parsed.
-  {"missing", {"nothere.qm"}, "", 1},
-  {"folder", {"."}, "", 1},
-  {"no_script", {"-d"}, "", 1},
-  {"parse_error", {"parse_error.qm"}, "", 1},
-  {"parse_eof", {"parse_eof.qm"}, "", 1},
-  {"unterminated", {"unterminated.qm"}, "", 1},
-  {"toobig", {"toobig.qm"}, "", 255},
-  // Options.
-  {"debug", {"debug.qm", "-d"}, "", 0},
-  {"debug_in_word", {"debug.qm", "my-data.txt"}, "", 0},
-  {"check", {"-c", "check.qm"}, "", 0},
-  {"check_error", {"-C", "parse_error.qm"}, "", 1},
-  // The language and the library.
-  {"operators", {"operators.qm"}, "", 0},
-  {"strings", {"strings.qm"}, "", 0},
-  {"printf", {"printf.qm"}, "", 0},
-  {"library", {"library.qm"}, "", 0},
-  {"console", {"console.qm"}, "console.in", 0},
-  {"args", {"args.qm", "a", "b", "c"}, "", 0},
-  {"args_many", {"args.qm", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, "", 0},
-  {"returns", {"returns.qm"}, "", 0},
-  {"returns_early", {"returns.qm", "stop"}, "", 0},
-  {"warnings", {"warnings.qm"}, "", 0},
+    // The banner and the syntax: no arguments, and every way of asking.
+    {"help", {}, "", 0},
+    {"help", {"-h"}, "", 0},
+    {"help", {"-H"}, "", 0},
+    {"help", {"-help"}, "", 0},
+    {"help", {"-HELP"}, "", 0},
+    {"help", {"-x"}, "", 0},
+    {"help", {"-"}, "", 0},
+    {"help", {"-hx", "args.qm"}, "", 0},
+    {"help", {"args.qm", "a-b"}, "", 0},
+    // Scripts that cannot be opened or parsed.
+    {"missing", {"nothere.qm"}, "", 1},
+    {"folder", {"."}, "", 1},
+    {"no_script", {"-d"}, "", 1},
+    {"parse_error", {"parse_error.qm"}, "", 1},
+    {"parse_eof", {"parse_eof.qm"}, "", 1},
+    {"unterminated", {"unterminated.qm"}, "", 1},
+    {"toobig", {"toobig.qm"}, "", 255},
+    // Options.
+    {"debug", {"debug.qm", "-d"}, "", 0},
+    {"debug_in_word", {"debug.qm", "my-data.txt"}, "", 0},
+    {"check", {"-c", "check.qm"}, "", 0},
+    {"check_error", {"-C", "parse_error.qm"}, "", 1},
+    // The language and the library.
+    {"operators", {"operators.qm"}, "", 0},
+    {"strings", {"strings.qm"}, "", 0},
+    {"printf", {"printf.qm"}, "", 0},
+    {"library", {"library.qm"}, "", 0},
+    {"console", {"console.qm"}, "console.in", 0},
+    {"args", {"args.qm", "a", "b", "c"}, "", 0},
+    {"args_many",
+     {"args.qm", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+     "",
+     0},
+    {"returns", {"returns.qm"}, "", 0},
+    {"returns_early", {"returns.qm", "stop"}, "", 0},
+    {"warnings", {"warnings.qm"}, "", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, QmiConformance, ::testing::ValuesIn(kCasesTable),

@@ -14,7 +14,8 @@ TEST(MacroFuncs, TablesAreSortedAndComplete) {
   ASSERT_EQ(sMacroCount, 28);
   ASSERT_EQ(sEditorMacroCount, 17);
   for (int i = 1; i < sMacroCount; ++i)
-    EXPECT_LT(FunctionCompare(MacroFuncs[i - 1].pszName, MacroFuncs[i].pszName), 0) << MacroFuncs[i].pszName;
+    EXPECT_LT(FunctionCompare(MacroFuncs[i - 1].pszName, MacroFuncs[i].pszName), 0)
+        << MacroFuncs[i].pszName;
   for (int i = 0; i < sEditorMacroCount; ++i) {
     if (i > 0) {
       EXPECT_LT(FunctionCompare(EditorMacroFuncs[i - 1].pszName, EditorMacroFuncs[i].pszName), 0);

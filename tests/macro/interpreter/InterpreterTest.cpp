@@ -59,7 +59,8 @@ TEST(VexaMacro, RunResults) {
   };
   for (const Row& row : rows) {
     TestMacro macro;
-    EXPECT_EQ(macro.RunText(std::string("int main() { ") + row.body + " }"), row.result) << row.body;
+    EXPECT_EQ(macro.RunText(std::string("int main() { ") + row.body + " }"), row.result)
+        << row.body;
   }
   TestMacro macro;
   EXPECT_EQ(macro.Run(nullptr, false), -1);
@@ -99,7 +100,8 @@ TEST(VexaMacro, IntegersWrapAtTheHostsWidth) {
 TEST(VexaMacro, EditorHostHasItsOwnTableAndQuietLibrary) {
   TestMacro editor(MacroHost::Editor);
   editor.RunText(
-      "int main() { string s; n = strlen(5); sprintf(s, \"%s-%s\", 12, \"x\"); p = printf(\"hi\"); }");
+      "int main() { string s; n = strlen(5); sprintf(s, \"%s-%s\", 12, \"x\"); p = printf(\"hi\"); "
+      "}");
   EXPECT_EQ(editor.Value("n"), -1);
   EXPECT_EQ(editor.Text("s"), "12-x");
   EXPECT_EQ(editor.Value("p"), -1);

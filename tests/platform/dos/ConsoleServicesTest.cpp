@@ -101,7 +101,8 @@ TEST(Spawn, AnswersTheShellStatus) {
 
 // The keyboard's interrupt ends the child, never the caller waiting for it.
 TEST(Spawn, AnInterruptDuringTheChildLeavesTheCallerRunning) {
-  struct sigaction before {}, after {};
+  struct sigaction before {
+  }, after{};
   ::sigaction(SIGINT, nullptr, &before);
   EXPECT_EQ(dos::Spawn("kill -INT $PPID; kill -QUIT $PPID; exit 3"), 3);
   if (before.sa_handler == SIG_DFL) {

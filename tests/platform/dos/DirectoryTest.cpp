@@ -11,7 +11,8 @@
 
 namespace {
 
-std::vector<std::string> FoundPaths(const std::string& pattern, unsigned attributes = dos::kAttrNormal) {
+std::vector<std::string> FoundPaths(const std::string& pattern,
+                                    unsigned attributes = dos::kAttrNormal) {
   std::vector<std::string> paths;
   dos::FileFinder finder;
   for (bool found = finder.FindFirst(pattern, attributes); found; found = finder.FindNext())
@@ -30,7 +31,8 @@ TEST(FileFinder, FindsSortedCaseBlindKeepingTheFolder) {
 
   EXPECT_EQ(FoundPaths(keys + "*.bnd"), (std::vector<std::string>{keys + "A.bnd", keys + "b.BND"}));
   EXPECT_EQ(FoundPaths(keys + "*.bnd", dos::kAttrSubdir | dos::kAttrHidden),
-            (std::vector<std::string>{keys + ".hidden.bnd", keys + "A.bnd", keys + "b.BND", keys + "sub.bnd"}));
+            (std::vector<std::string>{keys + ".hidden.bnd", keys + "A.bnd", keys + "b.BND",
+                                      keys + "sub.bnd"}));
   EXPECT_EQ(FoundPaths(keys + ".h*"), (std::vector<std::string>{keys + ".hidden.bnd"}));
   EXPECT_TRUE(FoundPaths(keys + "*.none").empty());
   EXPECT_TRUE(FoundPaths(folder.Slash() + "missing/*").empty());
@@ -53,7 +55,8 @@ TEST(FileFinder, SearchesTheCurrentFolderWithoutADirectoryPart) {
 TEST(FileFinder, ListsADanglingLinkAsAFile) {
   TempFolder folder;
   std::filesystem::create_symlink("nowhere.txt", folder.Path() / "link.txt");
-  EXPECT_EQ(FoundPaths(folder.Slash() + "*.txt"), (std::vector<std::string>{folder.Slash() + "link.txt"}));
+  EXPECT_EQ(FoundPaths(folder.Slash() + "*.txt"),
+            (std::vector<std::string>{folder.Slash() + "link.txt"}));
 }
 
 class SearchPathTest : public ::testing::Test {

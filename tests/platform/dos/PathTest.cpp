@@ -15,17 +15,26 @@ TEST(Wildcard, MatchesCaseBlindWithStarAndQuestionMark) {
     bool matches;
   };
   const Row rows[] = {
-      {"*.BND", "mykeys.bnd", true},   {"*.bnd", "mykeys.bndx", false},
-      {"a?c", "ABC", true},            {"a?c", "ac", false},
-      {"*", "anything.txt", true},     {"*.*", "README", true},
-      {"*.*", "a.b", true},            {"x*.*", "readme", false},
-      {"*a*b*", "xxaxxbxx", true},     {"*a*b", "xxaxxbxxc", false},
-      {"", "", true},                  {"f??.txt", "foo.txt", true},
-      {"*.", "README", true},          {"*.", "a.b", false},
-      {"readme.", "README", true},     {"*.", "trail.", true},
+      {"*.BND", "mykeys.bnd", true},
+      {"*.bnd", "mykeys.bndx", false},
+      {"a?c", "ABC", true},
+      {"a?c", "ac", false},
+      {"*", "anything.txt", true},
+      {"*.*", "README", true},
+      {"*.*", "a.b", true},
+      {"x*.*", "readme", false},
+      {"*a*b*", "xxaxxbxx", true},
+      {"*a*b", "xxaxxbxxc", false},
+      {"", "", true},
+      {"f??.txt", "foo.txt", true},
+      {"*.", "README", true},
+      {"*.", "a.b", false},
+      {"readme.", "README", true},
+      {"*.", "trail.", true},
   };
   for (const Row& row : rows)
-    EXPECT_EQ(dos::MatchWildcard(row.pattern, row.name), row.matches) << row.pattern << " " << row.name;
+    EXPECT_EQ(dos::MatchWildcard(row.pattern, row.name), row.matches)
+        << row.pattern << " " << row.name;
   EXPECT_TRUE(dos::HasWildcards("src/*.c"));
   EXPECT_FALSE(dos::HasWildcards("src/a.c"));
 }
@@ -64,8 +73,11 @@ TEST(FullPath, RemovesDotSegmentsByText) {
     const char* full;
   };
   const Row rows[] = {
-      {"/a/b/../c/./f.txt", "/a/c/f.txt"}, {"/a//b/", "/a/b/"}, {"/..", "/"},
-      {"/a.b/../c", "/c"},                 {"/x/y/..", "/x"},
+      {"/a/b/../c/./f.txt", "/a/c/f.txt"},
+      {"/a//b/", "/a/b/"},
+      {"/..", "/"},
+      {"/a.b/../c", "/c"},
+      {"/x/y/..", "/x"},
   };
   for (const Row& row : rows) EXPECT_EQ(dos::FullPath(row.path), row.full) << row.path;
 }

@@ -35,7 +35,8 @@ class TempFolder {
 // Changes the current folder for a scope.
 class CurrentFolder {
  public:
-  explicit CurrentFolder(const std::filesystem::path& to) : saved_(std::filesystem::current_path()) {
+  explicit CurrentFolder(const std::filesystem::path& to)
+      : saved_(std::filesystem::current_path()) {
     std::filesystem::current_path(to);
   }
   ~CurrentFolder() { std::filesystem::current_path(saved_); }

@@ -20,7 +20,8 @@ std::vector<std::string> ReadAll(const std::string& path) {
 TEST(TextReader, DropsTheCrOfCrLfOnly) {
   TempFolder folder;
   const std::string path = folder.Write("t.txt", "one\r\ntwo\n\r\nlone\rcr\r\r\nlast");
-  EXPECT_EQ(ReadAll(path), (std::vector<std::string>{"one\n", "two\n", "\n", "lone\rcr\r\n", "last"}));
+  EXPECT_EQ(ReadAll(path),
+            (std::vector<std::string>{"one\n", "two\n", "\n", "lone\rcr\r\n", "last"}));
   EXPECT_TRUE(ReadAll(folder.Write("empty.txt", "")).empty());
 }
 
@@ -31,8 +32,10 @@ TEST(TextReader, ReadsLinesLongerThanItsBlockWhole) {
   const std::string first(1000, 'a');
   const std::string second(firstRead - 1001 - 1, 'b');
   const std::string third(200000, 'c');
-  const std::string path = folder.Write("long.txt", first + "\n" + second + "\r\n" + third + "\r\nend\n");
-  EXPECT_EQ(ReadAll(path), (std::vector<std::string>{first + "\n", second + "\n", third + "\n", "end\n"}));
+  const std::string path =
+      folder.Write("long.txt", first + "\n" + second + "\r\n" + third + "\r\nend\n");
+  EXPECT_EQ(ReadAll(path),
+            (std::vector<std::string>{first + "\n", second + "\n", third + "\n", "end\n"}));
 }
 
 TEST(TextReader, HandsOutViewsAndKeepsNulBytes) {

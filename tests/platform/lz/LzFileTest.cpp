@@ -61,8 +61,18 @@ TEST(LzFile, DecodesHandMadeStreams) {
   const Case cases[] = {
       {"literals", std::string("\xFF", 1) + "abcdefgh", 8, "abcdefgh"},
       {"window starts blank", std::string("\x00\x00\x02", 3), 5, "     "},
-      {"overlapping match", std::string("\x01" "x" "\xF0\xF5", 4), 9, "xxxxxxxxx"},
-      {"stray byte ignored", std::string("\x03" "ab" "z", 4), 2, "ab"},
+      {"overlapping match",
+       std::string("\x01"
+                   "x"
+                   "\xF0\xF5",
+                   4),
+       9, "xxxxxxxxx"},
+      {"stray byte ignored",
+       std::string("\x03"
+                   "ab"
+                   "z",
+                   4),
+       2, "ab"},
       {"empty", "", 0, ""},
   };
   ScratchFolder dir;
@@ -75,7 +85,8 @@ TEST(LzFile, DecodesHandMadeStreams) {
 
 TEST(LzFile, PassesPlainFilesThroughUnchanged) {
   ScratchFolder dir;
-  for (const std::string& bytes : {std::string(), std::string("SZDD short"), std::string(70000, '\x88')}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("SZDD short"), std::string(70000, '\x88')}) {
     WriteAll(dir / "plain", bytes);
     lz::LzFile in;
     ASSERT_EQ(in.Open(dir / "plain"), 0);
@@ -87,9 +98,13 @@ TEST(LzFile, PassesPlainFilesThroughUnchanged) {
 
 TEST(LzFile, ReportsErrors) {
   ScratchFolder dir;
-  WriteAll(dir / "cut", Header(10) + "\xFF" "abc");
+  WriteAll(dir / "cut", Header(10) +
+                            "\xFF"
+                            "abc");
   WriteAll(dir / "halfpair", Header(10) + std::string("\x00\x10", 2));
-  WriteAll(dir / "mode", Header(3, 'B') + "\xFF" "abc");
+  WriteAll(dir / "mode", Header(3, 'B') +
+                             "\xFF"
+                             "abc");
   EXPECT_EQ(Expand(dir / "cut", dir / "out"), lz::LZERROR_READ);
   EXPECT_EQ(Expand(dir / "halfpair", dir / "out"), lz::LZERROR_READ);
   EXPECT_EQ(Expand(dir / "mode", dir / "out"), lz::LZERROR_UNKNOWNALG);
@@ -116,7 +131,8 @@ TEST(LzFile, ReportsAFullDisk) {
 // Random data, both incompressible and made of repeats, compressed by
 // mscompress: ours must give exactly what msexpand gives, and the original.
 TEST(LzFile, AgreesWithMsexpandOnRandomData) {
-  if (!HaveTool("mscompress") || !HaveTool("msexpand")) GTEST_SKIP() << "mscompress is not installed";
+  if (!HaveTool("mscompress") || !HaveTool("msexpand"))
+    GTEST_SKIP() << "mscompress is not installed";
   ScratchFolder dir;
   std::mt19937 random(11);
   // mscompress garbles files of a few bytes (and msexpand adds the stray
@@ -135,7 +151,9 @@ TEST(LzFile, AgreesWithMsexpandOnRandomData) {
       }
       bytes.resize(size);
       WriteAll(dir / "data", bytes);
-      std::string cmd = "cd '" + (dir / "") + "' && rm -f data_ && mscompress data >/dev/null && msexpand < data_ > reference";
+      std::string cmd =
+          "cd '" + (dir / "") +
+          "' && rm -f data_ && mscompress data >/dev/null && msexpand < data_ > reference";
       ASSERT_EQ(std::system(cmd.c_str()), 0);
       std::string label = std::to_string(size) + (repetitive ? " repetitive" : " random");
       EXPECT_EQ(Expand(dir / "data_", dir / "ours"), static_cast<long>(size)) << label;

@@ -22,7 +22,8 @@ TEST(CommandWords, QuotedWordsSplitBackToThemselves) {
   for (const auto& c : cases) {
     EXPECT_EQ(progman::QuoteCommandWord(c.word), c.quoted) << c.word;
     Words words;
-    ASSERT_TRUE(progman::SplitCommandWords(progman::QuoteCommandWord(c.word) + " next", words)) << c.word;
+    ASSERT_TRUE(progman::SplitCommandWords(progman::QuoteCommandWord(c.word) + " next", words))
+        << c.word;
     EXPECT_EQ(words, (Words{c.word, "next"})) << c.word;
   }
 }

@@ -21,14 +21,17 @@ TEST(DdeCommand, QuotesOnlyWhatNeedsIt) {
       {"[x]", "\"[x]\""},
       {" lead", "\" lead\""},
   };
-  for (const auto& c : cases) EXPECT_EQ(progman::QuoteDdeParameter(c.parameter), c.written) << c.parameter;
+  for (const auto& c : cases)
+    EXPECT_EQ(progman::QuoteDdeParameter(c.parameter), c.written) << c.parameter;
   EXPECT_EQ(progman::FormatDdeCommand("CreateGroup", {"X"}), "[CreateGroup(X)]");
 }
 
 TEST(DdeCommand, ParametersSurviveTheRoundTrip) {
-  const Parameters parameters = {"'/opt/my apps/vexa32' -x", "Vexa (32-bit), \"new\"", "", "a)b]c[d(e", " padded ", "0"};
+  const Parameters parameters = {
+      "'/opt/my apps/vexa32' -x", "Vexa (32-bit), \"new\"", "", "a)b]c[d(e", " padded ", "0"};
   std::vector<DdeCommand> commands;
-  ASSERT_TRUE(progman::ParseDdeCommands(progman::FormatDdeCommand("AddItem", parameters), commands));
+  ASSERT_TRUE(
+      progman::ParseDdeCommands(progman::FormatDdeCommand("AddItem", parameters), commands));
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].name, "AddItem");
   EXPECT_EQ(commands[0].parameters, parameters);
@@ -36,7 +39,8 @@ TEST(DdeCommand, ParametersSurviveTheRoundTrip) {
 
 TEST(DdeCommand, ParsesSeveralCommandsAndTrimsPlainParameters) {
   std::vector<DdeCommand> commands;
-  ASSERT_TRUE(progman::ParseDdeCommands(" [CreateGroup( Vexa ,VEXA.GRP)]\r\n[ShowGroup]  [AddItem(a,,\"b\" )]", commands));
+  ASSERT_TRUE(progman::ParseDdeCommands(
+      " [CreateGroup( Vexa ,VEXA.GRP)]\r\n[ShowGroup]  [AddItem(a,,\"b\" )]", commands));
   ASSERT_EQ(commands.size(), 3u);
   EXPECT_EQ(commands[0].parameters, (Parameters{"Vexa", "VEXA.GRP"}));
   EXPECT_EQ(commands[1].name, "ShowGroup");
@@ -45,8 +49,9 @@ TEST(DdeCommand, ParsesSeveralCommandsAndTrimsPlainParameters) {
 }
 
 TEST(DdeCommand, RefusesMalformedStrings) {
-  for (const char* text : {"", "   ", "CreateGroup(x)", "[CreateGroup(x)", "[CreateGroup(x]", "[(x)]",
-                           "[AddItem(\"open)]", "[AddItem(\"a\"b)]", "[AddItem(a\"b\")]", "[A(x)] junk"}) {
+  for (const char* text :
+       {"", "   ", "CreateGroup(x)", "[CreateGroup(x)", "[CreateGroup(x]", "[(x)]",
+        "[AddItem(\"open)]", "[AddItem(\"a\"b)]", "[AddItem(a\"b\")]", "[A(x)] junk"}) {
     std::vector<DdeCommand> commands;
     EXPECT_FALSE(progman::ParseDdeCommands(text, commands)) << text;
   }

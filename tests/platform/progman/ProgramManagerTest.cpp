@@ -16,7 +16,9 @@ using scratch::ScratchFolder;
 using scratch::WriteAll;
 namespace fs = std::filesystem;
 
-bool HaveValidator() { return std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0; }
+bool HaveValidator() {
+  return std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0;
+}
 
 // desktop-file-validate's verdict; its hints (such as our own category) are not errors.
 void ExpectValid(const std::string& path) {
@@ -38,16 +40,22 @@ TEST_F(ProgramManagerTest, WritesTheGroupAndOneEntryPerItem) {
   std::string vexa = home / "my apps/vexa32";
   ASSERT_TRUE(manager.Execute("[CreateGroup(\"Vexa (Editor)\",VEXA.GRP)]"));
   EXPECT_EQ(manager.CurrentGroup(), "Vexa (Editor)");
-  ASSERT_TRUE(manager.Execute("[AddItem(\"'" + vexa + "'\",\"Vexa, 32-bit\",\"" + vexa + "\",0)]"
-                              "[AddItem(\"xdg-open '" + home / "my apps/READ ME.TXT" + "'\",\"Read \"\"Me\"\"\",xdg-open,0)]"));
+  ASSERT_TRUE(manager.Execute("[AddItem(\"'" + vexa + "'\",\"Vexa, 32-bit\",\"" + vexa +
+                              "\",0)]"
+                              "[AddItem(\"xdg-open '" +
+                              home / "my apps/READ ME.TXT" +
+                              "'\",\"Read \"\"Me\"\"\",xdg-open,0)]"));
 
   std::string directory = manager.DirectoryFile("Vexa (Editor)");
   EXPECT_EQ(directory, home / "data/desktop-directories/progman-Vexa_20_28Editor_29.directory");
   ExpectValid(directory);
   EXPECT_NE(ReadAll(directory).find("Name=Vexa (Editor)\n"), std::string::npos);
   std::string menu = ReadAll(manager.MenuFile("Vexa (Editor)"));
-  EXPECT_NE(menu.find("<Directory>progman-Vexa_20_28Editor_29.directory</Directory>"), std::string::npos) << menu;
-  EXPECT_NE(menu.find("<Category>X-Progman-Vexa_20_28Editor_29</Category>"), std::string::npos) << menu;
+  EXPECT_NE(menu.find("<Directory>progman-Vexa_20_28Editor_29.directory</Directory>"),
+            std::string::npos)
+      << menu;
+  EXPECT_NE(menu.find("<Category>X-Progman-Vexa_20_28Editor_29</Category>"), std::string::npos)
+      << menu;
 
   std::string editor = manager.EntryFile("Vexa (Editor)", "Vexa, 32-bit");
   ExpectValid(editor);
@@ -61,13 +69,15 @@ TEST_F(ProgramManagerTest, WritesTheGroupAndOneEntryPerItem) {
   std::string readme = manager.EntryFile("Vexa (Editor)", "Read \"Me\"");
   ExpectValid(readme);
   text = ReadAll(readme);
-  EXPECT_NE(text.find("Exec=xdg-open \"" + home / "my apps/READ ME.TXT\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Exec=xdg-open \"" + home / "my apps/READ ME.TXT\"\n"), std::string::npos)
+      << text;
   EXPECT_EQ(text.find("Icon="), std::string::npos) << text;  // no image for xdg-open
   EXPECT_EQ(text.find("Path="), std::string::npos) << text;
 }
 
 TEST_F(ProgramManagerTest, ReadsTitlesInTheAnsiSetAndDefaultsTheTitle) {
-  ASSERT_TRUE(manager.Execute("[CreateGroup(Caf\xE9)][AddItem(/opt/vexa/qmi)][AddItem(/opt/vexa/vexa32,R\xE9sum\xE9)]"));
+  ASSERT_TRUE(manager.Execute(
+      "[CreateGroup(Caf\xE9)][AddItem(/opt/vexa/qmi)][AddItem(/opt/vexa/vexa32,R\xE9sum\xE9)]"));
   EXPECT_EQ(manager.CurrentGroup(), "Caf\xC3\xA9");
   ExpectValid(manager.DirectoryFile("Caf\xC3\xA9"));
   ExpectValid(manager.EntryFile("Caf\xC3\xA9", "qmi"));
@@ -77,8 +87,11 @@ TEST_F(ProgramManagerTest, ReadsTitlesInTheAnsiSetAndDefaultsTheTitle) {
 TEST_F(ProgramManagerTest, ANewItemOfTheSameTitleReplacesTheOld) {
   ASSERT_TRUE(manager.Execute("[CreateGroup(Vexa)][AddItem(/old/vexa32,Vexa)]"));
   ASSERT_TRUE(manager.Execute("[CreateGroup(Vexa)][AddItem(/new/vexa32,Vexa)]"));
-  EXPECT_NE(ReadAll(manager.EntryFile("Vexa", "Vexa")).find("Exec=/new/vexa32\n"), std::string::npos);
-  EXPECT_EQ(std::distance(fs::directory_iterator(home / "data/applications"), fs::directory_iterator()), 1);
+  EXPECT_NE(ReadAll(manager.EntryFile("Vexa", "Vexa")).find("Exec=/new/vexa32\n"),
+            std::string::npos);
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(home / "data/applications"), fs::directory_iterator()),
+      1);
 }
 
 TEST_F(ProgramManagerTest, AnswersNegativelyToWhatItCannotDo) {
@@ -87,15 +100,17 @@ TEST_F(ProgramManagerTest, AnswersNegativelyToWhatItCannotDo) {
   EXPECT_FALSE(manager.Execute("[DeleteGroup(Vexa)]"));
   EXPECT_FALSE(manager.Execute("not a command"));
   ASSERT_TRUE(manager.Execute("[CreateGroup(Vexa)]"));
-  EXPECT_FALSE(manager.Execute("[AddItem(\"'/opt/open\",Vexa)]"));  // quote left open
+  EXPECT_FALSE(manager.Execute("[AddItem(\"'/opt/open\",Vexa)]"));    // quote left open
   EXPECT_FALSE(manager.Execute("[AddItem(/opt/\xE9t\xE9/x,Vexa)]"));  // not a UTF-8 path
   EXPECT_FALSE(manager.Execute("[AddItem(,Vexa)]"));
-  EXPECT_FALSE(manager.Execute("[AddItem(/opt/vexa/ve\x01xa32,Vexa)]"));  // would run /opt/vexa/vexa32
+  EXPECT_FALSE(
+      manager.Execute("[AddItem(/opt/vexa/ve\x01xa32,Vexa)]"));  // would run /opt/vexa/vexa32
   EXPECT_FALSE(fs::exists(home / "data/applications"));
 }
 
 TEST(DesktopFolders, FollowTheXdgVariables) {
-  const char* saved[] = {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")};
+  const char* saved[] = {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_CONFIG_HOME"),
+                         std::getenv("HOME")};
   std::string keep[3];
   for (int i = 0; i < 3; ++i) keep[i] = saved[i] ? saved[i] : "";
   progman::DesktopFolders folders;

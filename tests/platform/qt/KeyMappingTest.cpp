@@ -15,14 +15,16 @@ TEST(KeyMappingTest, VirtualKeysByUsPositionKeypadAndTheirCharacters) {
   struct Case {
     int key;
     Qt::KeyboardModifiers mods;
-    int inputCode;  // the Linux input code of the physical key, 0 where the window system gives none
+    int inputCode;  // the Linux input code of the physical key, 0 where the window system gives
+                    // none
     const char* text;
     int vk;
     bool extended;
     int typed;
   } cases[] = {
-      {Qt::Key_Odiaeresis, kNone, 39, "\xC3\xB6", VK_OEM_1, false, 0xF6},  // German layout, US ';' place
-      {Qt::Key_Ampersand, kNone, 2, "&", '1', false, '&'},                 // AZERTY digit row
+      {Qt::Key_Odiaeresis, kNone, 39, "\xC3\xB6", VK_OEM_1, false,
+       0xF6},                                               // German layout, US ';' place
+      {Qt::Key_Ampersand, kNone, 2, "&", '1', false, '&'},  // AZERTY digit row
       {Qt::Key_Exclam, Qt::ShiftModifier, 0, "!", '1', false, '!'},
       {Qt::Key_Underscore, Qt::ShiftModifier, 0, "_", VK_OEM_MINUS, false, '_'},
       {Qt::Key_5, kPad, 76, "5", VK_NUMPAD0 + 5, false, '5'},

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <QWheelEvent>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -54,7 +54,8 @@ void RunLoop(int rounds = 5) {
   }
 }
 
-void SendKey(QWidget* w, int key, const QString& text, bool autoRepeat = false, Qt::KeyboardModifiers mods = {}) {
+void SendKey(QWidget* w, int key, const QString& text, bool autoRepeat = false,
+             Qt::KeyboardModifiers mods = {}) {
   QKeyEvent press(QEvent::KeyPress, key, mods, text, autoRepeat);
   QApplication::sendEvent(w, &press);
 }
@@ -145,8 +146,10 @@ TEST_F(PresenterTest, QtShortcutsAndTabNeverTakeAKeyFromTheProgram) {
   EXPECT_TRUE(detail::AsyncKeyDown(VK_CONTROL));  // seen before the program took it
   // Offscreen the events seen answer; on X11 the server's keymap does, which a synthetic
   // event never reaches.
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_GE(GetAsyncKeyState(VK_CONTROL), 0);
-  else EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    EXPECT_GE(GetAsyncKeyState(VK_CONTROL), 0);
+  else
+    EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);
   SendKey(frame, Qt::Key_S, "\x13", false, Qt::ControlModifier);
   ReleaseKey(frame, Qt::Key_S, Qt::ControlModifier);
   ReleaseKey(frame, Qt::Key_Control);
@@ -184,8 +187,8 @@ TEST_F(PresenterTest, AfterADragOrAWheelTheThumbIsWhereTheProgramPutsIt) {
   wc.lpfnWndProc = &DefWindowProcA;  // hears every request and moves nothing
   wc.lpszClassName = "Unmoved";
   RegisterClassA(&wc);
-  HWND still = CreateWindowExA(0, "Unmoved", "", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, 0, 0, 200, 200,
-                               nullptr, nullptr, nullptr, nullptr);
+  HWND still = CreateWindowExA(0, "Unmoved", "", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, 0,
+                               0, 200, 200, nullptr, nullptr, nullptr, nullptr);
   SetScrollRange(still, SB_VERT, 0, 10, TRUE);
   RunLoop();
   QScrollBar* unmoved = platform->Presenter().WidgetOf(still)->ScrollBar(SB_VERT);
@@ -193,8 +196,8 @@ TEST_F(PresenterTest, AfterADragOrAWheelTheThumbIsWhereTheProgramPutsIt) {
   ASSERT_NE(unmoved, nullptr);
   auto wheelDown = [](QScrollBar* sb) {
     QPointF at(sb->width() / 2.0, sb->height() / 2.0);
-    QWheelEvent wheel(at, sb->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, sb->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(sb, &wheel);
   };
   for (QScrollBar* sb : {unmoved, bar}) {
@@ -240,8 +243,8 @@ HWND SizeRecorderWindow() {
   }();
   EXPECT_TRUE(registered);
   g_sizes.clear();
-  return CreateWindowExA(0, "SizeRecorder", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
-                         nullptr, nullptr, nullptr);
+  return CreateWindowExA(0, "SizeRecorder", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300,
+                         200, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST_F(PresenterTest, WhereTheWindowSystemOverridesASizeTheLastSizeMessageSaysSo) {
@@ -333,7 +336,8 @@ TEST_F(PresenterTest, MessageBoxAnswersTheButtonPressedWhileTheProgramsTimersRun
     for (QAbstractButton* b : box->buttons())
       if (b->text() == "&No") b->click();
   });
-  EXPECT_EQ(MessageBox(view->Frame(), "Save changes?", "Vexa", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(MessageBox(view->Frame(), "Save changes?", "Vexa", MB_YESNOCANCEL | MB_ICONQUESTION),
+            IDNO);
   KillTimer(nullptr, timer);
   EXPECT_GT(g_ticks, 0);
   EXPECT_EQ(GetFocus(), view->Text());
@@ -391,7 +395,8 @@ TEST_F(PresenterTest, CourierComesOutFixedPitchAndHelvProportional) {
     GetTextExtentPoint32A(dc, "iiii", 4, &narrow);
     GetTextExtentPoint32A(dc, "WWWW", 4, &wide);
     EXPECT_EQ(narrow.cx == wide.cx, c.fixed) << c.face;
-    EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, c.fixed) << c.face;  // set: variable pitch
+    EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, c.fixed)
+        << c.face;  // set: variable pitch
     EXPECT_GE(tm.tmHeight, 16) << c.face;
     SelectObject(dc, old);
     DeleteObject(font);
@@ -413,18 +418,21 @@ TEST_F(PresenterTest, MouseClicksArriveInClientCoordinatesAndDoubleClicksForTheC
   static WNDPROC previous = nullptr;
   sink = &seen;
   previous = reinterpret_cast<WNDPROC>(GetWindowLongA(view->Text(), GWL_WNDPROC));
-  SetWindowLongA(view->Text(), GWL_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK) sink->push_back(m);
-    if (m == WM_LBUTTONDOWN) sink->push_back(static_cast<UINT>(l));
-    if (m == WM_LBUTTONDOWN) sink->push_back(static_cast<UINT>(w));
-    return CallWindowProcA(previous, h, m, w, l);
-  }));
+  SetWindowLongA(view->Text(), GWL_WNDPROC,
+                 reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) {
+                   if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK) sink->push_back(m);
+                   if (m == WM_LBUTTONDOWN) sink->push_back(static_cast<UINT>(l));
+                   if (m == WM_LBUTTONDOWN) sink->push_back(static_cast<UINT>(w));
+                   return CallWindowProcA(previous, h, m, w, l);
+                 }));
   QPoint at(21, 11);
   QPointF global = text->mapToGlobal(QPointF(at));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
                     Qt::ControlModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, {});
-  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                      {});
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                  {});
   QApplication::sendEvent(text, &press);
   QApplication::sendEvent(text, &release);
   QApplication::sendEvent(text, &dbl);
@@ -432,7 +440,7 @@ TEST_F(PresenterTest, MouseClicksArriveInClientCoordinatesAndDoubleClicksForTheC
   RunLoop();
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0], WM_LBUTTONDOWN);
-  EXPECT_EQ(seen[1], static_cast<UINT>(MAKELPARAM(20, 10)));  // inside the border
+  EXPECT_EQ(seen[1], static_cast<UINT>(MAKELPARAM(20, 10)));       // inside the border
   EXPECT_EQ(seen[2], static_cast<UINT>(MK_LBUTTON | MK_CONTROL));  // Ctrl held from before
   EXPECT_EQ(seen[3], WM_LBUTTONDBLCLK);
 }

@@ -15,10 +15,14 @@ void RegisterClasses() {
   done = true;
   WNDCLASSA frame;
   frame.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-    if (m == WM_NCCREATE) SetWindowLongA(h, GWL_USERDATA, reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams));
+    if (m == WM_NCCREATE)
+      SetWindowLongA(
+          h, GWL_USERDATA,
+          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams));
     auto* view = reinterpret_cast<SampleView*>(GetWindowLongA(h, GWL_USERDATA));
     if (view && m == WM_SIZE && IsWindow(view->Text()))
-      MoveWindow(view->Text(), 0, 0, LOWORD(static_cast<std::uintptr_t>(l)), HIWORD(static_cast<std::uintptr_t>(l)), TRUE);
+      MoveWindow(view->Text(), 0, 0, LOWORD(static_cast<std::uintptr_t>(l)),
+                 HIWORD(static_cast<std::uintptr_t>(l)), TRUE);
     if (view && m == WM_SETFOCUS && IsWindow(view->Text())) SetFocus(view->Text());
     return DefWindowProcA(h, m, w, l);
   };
@@ -28,7 +32,10 @@ void RegisterClasses() {
   WNDCLASSA text;
   text.style = CS_DBLCLKS;
   text.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-    if (m == WM_NCCREATE) SetWindowLongA(h, GWL_USERDATA, reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams));
+    if (m == WM_NCCREATE)
+      SetWindowLongA(
+          h, GWL_USERDATA,
+          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams));
     auto* view = reinterpret_cast<SampleView*>(GetWindowLongA(h, GWL_USERDATA));
     return view ? view->OnTextProc(h, m, w, l) : DefWindowProcA(h, m, w, l);
   };
@@ -40,7 +47,8 @@ void RegisterClasses() {
 }  // namespace
 
 COLORREF SampleView::LineColor(int line) {
-  static const COLORREF colors[] = {RGB(200, 0, 0), RGB(0, 140, 0), RGB(0, 0, 220), RGB(160, 0, 160)};
+  static const COLORREF colors[] = {RGB(200, 0, 0), RGB(0, 140, 0), RGB(0, 0, 220),
+                                    RGB(160, 0, 160)};
   return colors[line % 4];
 }
 
@@ -64,10 +72,10 @@ SampleView::SampleView(int visibleLines, int columns, int documentLines) {
   charWidth_ = tm.tmAveCharWidth;
   lineHeight_ = tm.tmHeight;
   int width = columns * charWidth_ + 2 + 16, height = visibleLines * lineHeight_ + 2;
-  frame_ = CreateWindowExA(0, "SampleFrame", "Sample", WS_OVERLAPPEDWINDOW, 0, 0, width, height, nullptr, nullptr,
-                           nullptr, this);
-  text_ = CreateWindowExA(0, "SampleText", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 0, 0, width, height,
-                          frame_, HandleFromValue<HMENU>(1), nullptr, this);
+  frame_ = CreateWindowExA(0, "SampleFrame", "Sample", WS_OVERLAPPEDWINDOW, 0, 0, width, height,
+                           nullptr, nullptr, nullptr, this);
+  text_ = CreateWindowExA(0, "SampleText", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 0, 0,
+                          width, height, frame_, HandleFromValue<HMENU>(1), nullptr, this);
   ShowWindow(frame_, SW_SHOW);
   SetFocus(text_);
 }
@@ -86,7 +94,8 @@ LRESULT SampleView::OnTextProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_ERASEBKGND:
       return 1;  // every row is drawn opaquely
     case WM_SIZE:
-      SetScrollRange(hwnd, SB_VERT, 0, std::max(0, static_cast<int>(lines_.size()) - VisibleLines()), TRUE);
+      SetScrollRange(hwnd, SB_VERT, 0,
+                     std::max(0, static_cast<int>(lines_.size()) - VisibleLines()), TRUE);
       return 0;
     case WM_SETFOCUS:
       CreateCaret(hwnd, nullptr, 2, lineHeight_);
@@ -109,15 +118,30 @@ LRESULT SampleView::OnTextProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_VSCROLL: {
       int page = std::max(1, VisibleLines() - 1);
       switch (LOWORD(wParam)) {
-        case SB_LINEUP: ScrollTo(top_ - 1); break;
-        case SB_LINEDOWN: ScrollTo(top_ + 1); break;
-        case SB_PAGEUP: ScrollTo(top_ - page); break;
-        case SB_PAGEDOWN: ScrollTo(top_ + page); break;
+        case SB_LINEUP:
+          ScrollTo(top_ - 1);
+          break;
+        case SB_LINEDOWN:
+          ScrollTo(top_ + 1);
+          break;
+        case SB_PAGEUP:
+          ScrollTo(top_ - page);
+          break;
+        case SB_PAGEDOWN:
+          ScrollTo(top_ + page);
+          break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: ScrollTo(HIWORD(wParam)); break;
-        case SB_TOP: ScrollTo(0); break;
-        case SB_BOTTOM: ScrollTo(static_cast<int>(lines_.size())); break;
-        default: break;
+        case SB_THUMBPOSITION:
+          ScrollTo(HIWORD(wParam));
+          break;
+        case SB_TOP:
+          ScrollTo(0);
+          break;
+        case SB_BOTTOM:
+          ScrollTo(static_cast<int>(lines_.size()));
+          break;
+        default:
+          break;
       }
       return 0;
     }
@@ -145,8 +169,8 @@ void SampleView::Paint() {
     RECT r{0, row * lineHeight_, client.right, (row + 1) * lineHeight_};
     const std::string* text = line < static_cast<int>(lines_.size()) ? &lines_[line] : nullptr;
     SetTextColor(dc, LineColor(line));
-    ExtTextOutA(dc, 0, r.top, ETO_OPAQUE, &r, text ? text->data() : "", text ? static_cast<UINT>(text->size()) : 0,
-                nullptr);
+    ExtTextOutA(dc, 0, r.top, ETO_OPAQUE, &r, text ? text->data() : "",
+                text ? static_cast<UINT>(text->size()) : 0, nullptr);
   }
   SelectObject(dc, old);
   EndPaint(text_, &ps);
@@ -185,13 +209,17 @@ void SampleView::ScrollTo(int top) {
   if (top == top_) return;
   int move = top_ - top;
   top_ = top;
-  if (std::abs(move) < VisibleLines()) ScrollWindow(text_, 0, move * lineHeight_, nullptr, nullptr);
-  else InvalidateRect(text_, nullptr, FALSE);
+  if (std::abs(move) < VisibleLines())
+    ScrollWindow(text_, 0, move * lineHeight_, nullptr, nullptr);
+  else
+    InvalidateRect(text_, nullptr, FALSE);
   SetScrollPos(text_, SB_VERT, top_, TRUE);
   PlaceCaret();
   UpdateWindow(text_);
 }
 
-void SampleView::PlaceCaret() { SetCaretPos(caretColumn_ * charWidth_, (caretLine_ - top_) * lineHeight_); }
+void SampleView::PlaceCaret() {
+  SetCaretPos(caretColumn_ * charWidth_, (caretLine_ - top_) * lineHeight_);
+}
 
 }  // namespace sample

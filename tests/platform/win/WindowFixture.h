@@ -23,9 +23,11 @@ class WindowFixture : public testing::Test {
  protected:
   static inline std::vector<Received> log;
   // Called before default processing; answer true to take the message with result.
-  static inline std::function<bool(win::HWND, win::UINT, win::WPARAM, win::LPARAM, win::LRESULT&)> handler;
+  static inline std::function<bool(win::HWND, win::UINT, win::WPARAM, win::LPARAM, win::LRESULT&)>
+      handler;
 
-  static win::LRESULT Proc(win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam) {
+  static win::LRESULT Proc(win::HWND hwnd, win::UINT message, win::WPARAM wParam,
+                           win::LPARAM lParam) {
     log.push_back({hwnd, message, wParam, lParam});
     win::LRESULT result = 0;
     if (handler && handler(hwnd, message, wParam, lParam, result)) return result;
@@ -57,15 +59,18 @@ class WindowFixture : public testing::Test {
     handler = nullptr;
   }
 
-  static win::HWND Top(win::DWORD style = win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE, const char* cls = "Recorder") {
-    return win::CreateWindowExA(0, cls, "Top", style, 100, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
+  static win::HWND Top(win::DWORD style = win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE,
+                       const char* cls = "Recorder") {
+    return win::CreateWindowExA(0, cls, "Top", style, 100, 50, 400, 300, nullptr, nullptr, nullptr,
+                                nullptr);
   }
 
-  static win::HWND Child(win::HWND parent, int id, win::DWORD style = win::WS_VISIBLE, const char* cls = "Recorder",
-                         win::RECT r = {10, 20, 110, 70}) {
-    return win::CreateWindowExA(0, cls, "", win::WS_CHILD | style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                                parent, win::HandleFromValue<win::HMENU>(static_cast<std::uintptr_t>(id)), nullptr,
-                                nullptr);
+  static win::HWND Child(win::HWND parent, int id, win::DWORD style = win::WS_VISIBLE,
+                         const char* cls = "Recorder", win::RECT r = {10, 20, 110, 70}) {
+    return win::CreateWindowExA(0, cls, "", win::WS_CHILD | style, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, parent,
+                                win::HandleFromValue<win::HMENU>(static_cast<std::uintptr_t>(id)),
+                                nullptr, nullptr);
   }
 
   // Messages of that kind the log holds for the window.

@@ -27,7 +27,8 @@ const struct {
 } kCopies[] = {{"ExpandFile", setup::ExpandFile}, {"CopyFileKeepTime", setup::CopyFileKeepTime}};
 
 std::size_t EntryCount(const std::string& folder) {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 // Files may grow only to `bytes` while it lives: writes past it fail short.
@@ -82,7 +83,9 @@ TEST(FileCopy, ReportsEachFailureAndLeavesNoPartialFile) {
     WriteAll(dir / "dest", "keep me");
     EXPECT_EQ(c.copy(dir / "missing", dir / "dest"), setup::kCopySourceUnreadable) << c.name;
     EXPECT_EQ(c.copy(dir / "folder", dir / "dest"), setup::kCopySourceUnreadable) << c.name;
-    EXPECT_EQ(c.copy(kData + "readme.txt", dir / "no/such/folder/dest"), setup::kCopyDestinationNotWritable) << c.name;
+    EXPECT_EQ(c.copy(kData + "readme.txt", dir / "no/such/folder/dest"),
+              setup::kCopyDestinationNotWritable)
+        << c.name;
     EXPECT_EQ(ReadAll(dir / "dest"), "keep me") << c.name;
   }
   EXPECT_EQ(setup::ExpandFile(dir / "cut.tx_", dir / "dest"), setup::kCopySourceUnreadable);

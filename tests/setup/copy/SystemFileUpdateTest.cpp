@@ -41,7 +41,9 @@ class SystemFileUpdateTest : public ::testing::Test {
     if (age == kAbsent) return;
     std::string path = folder + "/CTL3D.DLL";
     WriteAll(path, "old in " + folder);
-    auto offset = age == kOlder ? -std::chrono::hours(24) : age == kNewer ? std::chrono::hours(24) : std::chrono::hours(0);
+    auto offset = age == kOlder   ? -std::chrono::hours(24)
+                  : age == kNewer ? std::chrono::hours(24)
+                                  : std::chrono::hours(0);
     fs::last_write_time(path, now + offset);
   }
 
@@ -66,7 +68,8 @@ TEST_F(SystemFileUpdateTest, ReplacesOnlyAnOlderCopyWithConsent) {
       {"only in System, yes", kAbsent, kOlder, true, SystemFileUpdate::kReplace, "win/system", 1},
       {"only in System, no", kAbsent, kOlder, false, SystemFileUpdate::kSkip, "", 1},
       {"same age in Windows", kSame, kAbsent, true, SystemFileUpdate::kSkip, "", 0},
-      {"newer in Windows, older in System", kNewer, kOlder, true, SystemFileUpdate::kReplace, "win/system", 1},
+      {"newer in Windows, older in System", kNewer, kOlder, true, SystemFileUpdate::kReplace,
+       "win/system", 1},
       {"nowhere", kAbsent, kAbsent, true, SystemFileUpdate::kSkip, "", 0},
   };
   for (const auto& c : cases) {
@@ -95,7 +98,8 @@ TEST_F(SystemFileUpdateTest, AsksWithTheSystemTexts) {
   update.Decide(source, "CTL3D.DLL", folders, prompts);
   ASSERT_EQ(prompts.questions.size(), 1u);
   EXPECT_EQ(prompts.questions[0],
-            "An older version of the file 'CTL3D.DLL' already exists in the\nWindows System directory! Do you wish "
+            "An older version of the file 'CTL3D.DLL' already exists in the\nWindows System "
+            "directory! Do you wish "
             "the install program to \noverwrite the older version of the file?");
 }
 
@@ -115,7 +119,8 @@ TEST_F(SystemFileUpdateTest, DecidesOnceAndRestoresTheOldFileWhenTheCopyFails) {
 TEST_F(SystemFileUpdateTest, WaitsForTheSourceBeforeDeciding) {
   Place(folders.windows, kOlder);
   SystemFileUpdate update;
-  EXPECT_EQ(update.Decide(dir / "disk/missing", "CTL3D.DLL", folders, prompts), SystemFileUpdate::kUndecided);
+  EXPECT_EQ(update.Decide(dir / "disk/missing", "CTL3D.DLL", folders, prompts),
+            SystemFileUpdate::kUndecided);
   EXPECT_TRUE(prompts.questions.empty());
   EXPECT_EQ(update.Decide(source, "CTL3D.DLL", folders, prompts), SystemFileUpdate::kReplace);
   update.Keep();
@@ -129,7 +134,8 @@ TEST_F(SystemFileUpdateTest, ALockedFileIsReportedAndSkipped) {
   EXPECT_EQ(update.Decide(source, "CTL3D.DLL", folders, prompts), SystemFileUpdate::kSkip);
   ASSERT_EQ(prompts.reports.size(), 1u);
   EXPECT_EQ(prompts.reports[0],
-            "The system file 'CTL3D.DLL' is currently locked by the system. To update \nthis file you will need to "
+            "The system file 'CTL3D.DLL' is currently locked by the system. To update \nthis file "
+            "you will need to "
             "copy it by hand from the install disks.");
   EXPECT_EQ(ReadAll(dir / "win/CTL3D.DLL"), "old in " + (dir / "win"));
 }
@@ -139,7 +145,8 @@ TEST_F(SystemFileUpdateTest, ANameEndingInTildeKeepsItsBackup) {
   WriteAll(dir / "win/OLD.DL~", "old");
   fs::last_write_time(dir / "win/OLD.DL~", now - std::chrono::hours(24));
   SystemFileUpdate update;
-  ASSERT_EQ(update.Decide(dir / "disk/OLD.DL~", "OLD.DL~", folders, prompts), SystemFileUpdate::kReplace);
+  ASSERT_EQ(update.Decide(dir / "disk/OLD.DL~", "OLD.DL~", folders, prompts),
+            SystemFileUpdate::kReplace);
   EXPECT_EQ(ReadAll(update.Backup()), "old");
 }
 

@@ -8,7 +8,8 @@ TEST(InfText, ParseDecimalReadsLeadingDigits) {
   const struct {
     const char* text;
     std::uint16_t value;
-  } cases[] = {{"1500KB", 1500}, {"42", 42}, {"", 0}, {"KB", 0}, {"-5", 0}, {"65535", 65535}, {"70000", 65535}, {"99999999999", 65535}};
+  } cases[] = {{"1500KB", 1500}, {"42", 42},       {"", 0},          {"KB", 0},
+               {"-5", 0},        {"65535", 65535}, {"70000", 65535}, {"99999999999", 65535}};
   for (const auto& c : cases) EXPECT_EQ(setup::ParseDecimal(c.text), c.value) << c.text;
 }
 

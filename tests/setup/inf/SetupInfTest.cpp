@@ -16,7 +16,8 @@ using setup::SetupInf;
 const std::string kInf = VEXA_TEST_DATA "/data/SETUP.INF";
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
   return text;
 }
 
@@ -93,7 +94,8 @@ TEST(SetupInf, AnswersTheNumberedQueries) {
   };
   for (const auto& c : cases) {
     text = "stale";
-    EXPECT_EQ(inf.SetupInfQuery(c.query, c.argument, text), c.result) << "query " << c.query << " " << c.argument;
+    EXPECT_EQ(inf.SetupInfQuery(c.query, c.argument, text), c.result)
+        << "query " << c.query << " " << c.argument;
     if (c.text) {
       EXPECT_EQ(text, c.text) << "query " << c.query << " " << c.argument;
     }
@@ -114,7 +116,11 @@ TEST(SetupInf, AcceptsEveryLineEndAndAByteOrderMark) {
   const struct {
     const char* name;
     std::string text;
-  } cases[] = {{"CR LF", crlf}, {"LF", lf}, {"CR", Replace(lf, "\n", "\r")}, {"BOM", "\xEF\xBB\xBF" + crlf}, {"mixed", Replace(crlf, "[Files]\r\n", "[Files]\n\r")}};
+  } cases[] = {{"CR LF", crlf},
+               {"LF", lf},
+               {"CR", Replace(lf, "\n", "\r")},
+               {"BOM", "\xEF\xBB\xBF" + crlf},
+               {"mixed", Replace(crlf, "[Files]\r\n", "[Files]\n\r")}};
   for (const auto& c : cases) {
     SetupInf inf;
     ASSERT_EQ(inf.ParseSetupInf(c.text), setup::kInfRead) << c.name;
@@ -149,16 +155,19 @@ TEST(SetupInf, FollowsSectionsHeadersAndTheEnd) {
 TEST(SetupInf, CutsTextsToTheirFields) {
   std::string longName(80, 'n');
   SetupInf inf;
-  ASSERT_EQ(inf.ParseSetupInf("[Application]\nAppName=" + longName + "\nDefPMGroup=" + std::string(75, 'f') +
+  ASSERT_EQ(inf.ParseSetupInf("[Application]\nAppName=" + longName +
+                              "\nDefPMGroup=" + std::string(75, 'f') +
                               ",g\n[Dirs]\n1=.\n[Files]\nd," + std::string(120, 'x') + "\n"),
             setup::kInfRead);
   EXPECT_EQ(inf.AppName().size(), 59u);
   EXPECT_EQ(inf.GroupFile().size(), 70u);
   EXPECT_EQ(inf.Files()[0].fileName, std::string(70, 'x'));
-  EXPECT_EQ(inf.ParseSetupInf(Minimal() + "[Application]\nDefPMGroup=f," + std::string(40, 'g')), setup::kInfRead);
+  EXPECT_EQ(inf.ParseSetupInf(Minimal() + "[Application]\nDefPMGroup=f," + std::string(40, 'g')),
+            setup::kInfRead);
   EXPECT_EQ(inf.GroupName().size(), 29u);
   // The line is cut to 99 characters before it is split: the flag is lost.
-  ASSERT_EQ(inf.ParseSetupInf(Minimal("d, A.TXT, 1, 1, N," + std::string(90, ' ') + "Y")), setup::kInfRead);
+  ASSERT_EQ(inf.ParseSetupInf(Minimal("d, A.TXT, 1, 1, N," + std::string(90, ' ') + "Y")),
+            setup::kInfRead);
   EXPECT_FALSE(inf.Files()[0].compressed);
 }
 
@@ -171,7 +180,8 @@ TEST(SetupInf, GroupWithoutCommaIsTheGroupName) {
 
 TEST(SetupInf, LastRowWinsAndMissingRowsGiveEmptyTexts) {
   SetupInf inf;
-  ASSERT_EQ(inf.ParseSetupInf(Minimal("d, A.TXT, 3, 7\n") + "[Dirs]\n3=FIRST\n3=.\n"), setup::kInfRead);
+  ASSERT_EQ(inf.ParseSetupInf(Minimal("d, A.TXT, 3, 7\n") + "[Dirs]\n3=FIRST\n3=.\n"),
+            setup::kInfRead);
   EXPECT_EQ(inf.FindDir(3), 2);
   EXPECT_EQ(inf.FileSubDirectory(0), ".");  // [Dirs] 3 = . : the install directory itself
   EXPECT_EQ(inf.FileDiskLabel(0), "");      // there is no disk 7
@@ -191,13 +201,17 @@ TEST(SetupInf, RefusesFilesThatWouldInstallNothingOrOnlyPart) {
     int result;
     const char* message;
   } cases[] = {
-      {"no application", "[Dirs]\n1=.\n[Files]\nd, A.TXT, 1, 1\n", setup::kInfNoApplication, "does not name the application"},
+      {"no application", "[Dirs]\n1=.\n[Files]\nd, A.TXT, 1, 1\n", setup::kInfNoApplication,
+       "does not name the application"},
       {"no files", "[Application]\nAppName=App\n", setup::kInfNoFiles, "lists no files"},
       {"empty", "", setup::kInfNoApplication, "does not name"},
-      {"11 disks", Minimal() + "[Disks]\n" + repeat("1=d\n", 11), setup::kInfTooManyRows, "its [Disks] section"},
-      {"26 dirs", Minimal() + "[Dirs]\n" + repeat("2=d\n", 25), setup::kInfTooManyRows, "its [Dirs] section"},
+      {"11 disks", Minimal() + "[Disks]\n" + repeat("1=d\n", 11), setup::kInfTooManyRows,
+       "its [Disks] section"},
+      {"26 dirs", Minimal() + "[Dirs]\n" + repeat("2=d\n", 25), setup::kInfTooManyRows,
+       "its [Dirs] section"},
       {"201 files", Minimal(rows), setup::kInfTooManyRows, "its [Files] section"},
-      {"21 items", Minimal() + "[PM Info]\n" + repeat("A.TXT, t\n", 21), setup::kInfTooManyRows, "its [PM Info] section"},
+      {"21 items", Minimal() + "[PM Info]\n" + repeat("A.TXT, t\n", 21), setup::kInfTooManyRows,
+       "its [PM Info] section"},
   };
   for (const auto& c : cases) {
     SetupInf inf;
@@ -207,7 +221,8 @@ TEST(SetupInf, RefusesFilesThatWouldInstallNothingOrOnlyPart) {
     EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
   }
   SetupInf full;  // the capacities themselves are fine
-  EXPECT_EQ(full.ParseSetupInf(Minimal() + "[Disks]\n" + repeat("1=d\n", 10) + "[Dirs]\n" + repeat("2=d\n", 24)),
+  EXPECT_EQ(full.ParseSetupInf(Minimal() + "[Disks]\n" + repeat("1=d\n", 10) + "[Dirs]\n" +
+                               repeat("2=d\n", 24)),
             setup::kInfRead);
 }
 
@@ -229,7 +244,9 @@ TEST(SetupInf, RefusesNamesThatLeaveTheFolders) {
     EXPECT_EQ(inf.ParseSetupInf(c.text), setup::kInfUnsafePath) << c.name;
     // A "%s" in the folder's name is shown as it is, not filled in.
     std::string message = inf.RefusalText("/media/100%s/SETUP.INF");
-    EXPECT_EQ(message.find("The /media/100%s/SETUP.INF file names the path " + std::string(c.path) + ","), 0u)
+    EXPECT_EQ(
+        message.find("The /media/100%s/SETUP.INF file names the path " + std::string(c.path) + ","),
+        0u)
         << c.name << ": " << message;
   }
 }

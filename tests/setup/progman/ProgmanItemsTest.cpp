@@ -36,9 +36,11 @@ TEST(ProgmanItems, GroupCommand) {
       {"Vexa Editor", "VEXA.GRP", "[CreateGroup(\"Vexa Editor\",VEXA.GRP)]"},
       {"Tools, (old)", "", "[CreateGroup(\"Tools, (old)\")]"},
   };
-  for (const auto& c : cases) EXPECT_EQ(setup::CreateGroupCommand(c.name, c.file), c.command) << c.command;
+  for (const auto& c : cases)
+    EXPECT_EQ(setup::CreateGroupCommand(c.name, c.file), c.command) << c.command;
   SetupInf inf;
-  ASSERT_EQ(inf.ParseSetupInf("[Application]\nAppName=A\nDefPMGroup=X\n[Files]\nd,A,1,1\n"), setup::kInfRead);
+  ASSERT_EQ(inf.ParseSetupInf("[Application]\nAppName=A\nDefPMGroup=X\n[Files]\nd,A,1,1\n"),
+            setup::kInfRead);
   EXPECT_EQ(setup::CreateGroupCommand(inf.GroupName(), inf.GroupFile()), "[CreateGroup(X)]");
 }
 
@@ -99,12 +101,16 @@ TEST(ProgmanItems, TheStandInMakesValidEntries) {
   progman::ProgramManager manager(progman::DesktopFolders::Below(home / "data", home / "config"));
   SetupInf inf = Distribution();
   std::string installDir = home / "Vexa (test), v1";
-  ASSERT_EQ(setup::CreateProgmanItems(inf, installDir, [&](const std::string& c) { return manager.Execute(c); }), 1);
+  ASSERT_EQ(setup::CreateProgmanItems(inf, installDir,
+                                      [&](const std::string& c) { return manager.Execute(c); }),
+            1);
   std::string editor = ReadAll(manager.EntryFile("Vexa Editor", "Vexa"));
   EXPECT_NE(editor.find("Exec=\"" + installDir + "/vexa32\"\n"), std::string::npos) << editor;
   std::string readme = ReadAll(manager.EntryFile("Vexa Editor", "Read Me"));
-  EXPECT_NE(readme.find("Exec=xdg-open \"" + installDir + "/README.TXT\"\n"), std::string::npos) << readme;
-  if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0) GTEST_SKIP() << "no desktop-file-validate";
+  EXPECT_NE(readme.find("Exec=xdg-open \"" + installDir + "/README.TXT\"\n"), std::string::npos)
+      << readme;
+  if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no desktop-file-validate";
   for (const auto& file : fs::directory_iterator(home / "data/applications")) {
     std::string command = "desktop-file-validate --no-hints '" + file.path().string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << ReadAll(file.path());

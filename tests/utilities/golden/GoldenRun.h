@@ -88,7 +88,8 @@ inline Case LoadCase(const std::filesystem::path& folder) {
   for (std::string line; std::getline(args, line);) c.args.push_back(line);
   if (std::filesystem::exists(folder / "stdin")) c.input = (folder / "stdin").string();
   c.expected = ReadFile(folder / "out");
-  if (std::filesystem::exists(folder / "status")) c.status = std::atoi(ReadFile(folder / "status").c_str());
+  if (std::filesystem::exists(folder / "status"))
+    c.status = std::atoi(ReadFile(folder / "status").c_str());
   return c;
 }
 
@@ -98,7 +99,8 @@ inline Case LoadCase(const std::filesystem::path& folder) {
 inline void CheckCase(const std::string& program, const std::filesystem::path& testData,
                       const std::string& name) {
   const Case c = LoadCase(testData / "cases" / name);
-  const RunResult run = Run(BinDir() + "/" + program, c.args, (testData / "files").string(), c.input);
+  const RunResult run =
+      Run(BinDir() + "/" + program, c.args, (testData / "files").string(), c.input);
   EXPECT_EQ(run.out, c.expected);
   EXPECT_EQ(run.status, c.status);
   if (run.out != c.expected) std::ofstream(name + ".actual", std::ios::binary) << run.out;

@@ -30,7 +30,8 @@
 namespace golden {
 
 inline std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
 }
@@ -44,8 +45,9 @@ class Workspace {
   }
   explicit Workspace(const std::filesystem::path& fixtures) : Workspace() {
     if (!root_.empty())
-      std::filesystem::copy(fixtures, root_,
-                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+      std::filesystem::copy(
+          fixtures, root_,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
   }
   ~Workspace() {
     std::error_code ignored;
@@ -125,7 +127,8 @@ inline void CheckCaseInWorkspace(const std::string& program, const std::filesyst
   std::ifstream env(caseFolder / "env");
   for (std::string line; std::getline(env, line);) {
     const std::size_t equals = line.find('=');
-    if (equals != std::string::npos) environment.Set(line.substr(0, equals), ReplaceAll(line.substr(equals + 1), "@WORK@", root));
+    if (equals != std::string::npos)
+      environment.Set(line.substr(0, equals), ReplaceAll(line.substr(equals + 1), "@WORK@", root));
   }
   // Links the case makes in its copy ("name target" a line), such as one to
   // /dev/full: committed as links they would hang anything reading the tree.
@@ -156,7 +159,8 @@ inline void CheckCaseInWorkspace(const std::string& program, const std::filesyst
   EXPECT_EQ(run.status, c.status);
   if (run.out != expected) std::ofstream(name + ".actual", std::ios::binary) << run.out;
   if (checkErr) {
-    EXPECT_EQ(ReadFile(errPath), ReplaceAll(ReadFile(caseFolder / "err"), "@WORK@", root)) << "standard error";
+    EXPECT_EQ(ReadFile(errPath), ReplaceAll(ReadFile(caseFolder / "err"), "@WORK@", root))
+        << "standard error";
     std::filesystem::remove(errPath);
   }
   const std::filesystem::path after = caseFolder / "after";

@@ -9,8 +9,9 @@ class GrepGolden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GrepGolden, PrintsTheGoldenOutput) { golden::CheckCase("grep", VEXA_TEST_DATA, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GrepGolden,
-                         ::testing::ValuesIn(golden::CaseNames(std::filesystem::path(VEXA_TEST_DATA) / "cases")),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GrepGolden,
+    ::testing::ValuesIn(golden::CaseNames(std::filesystem::path(VEXA_TEST_DATA) / "cases")),
+    [](const auto& info) { return info.param; });
 
 }  // namespace

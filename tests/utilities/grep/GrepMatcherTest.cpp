@@ -20,9 +20,9 @@
 namespace {
 
 const char* const kPatterns[] = {
-    "ab",     "a+b",   "[0-9]+ms", ":d+x",   "x*",      "^a",     "a$",     ".b",
-    "[^a]b*", "ab-b",  "a**b",     "x-*y",   ":a+:d",   "b.*a",   "[a-b]+0", "0*1",
-    ": +-",   "\\.x",  "A-B",      ":n*:d$", "[^ ]+ +x", "bb*a*b", "^.*1$",  "ms",
+    "ab",     "a+b",  "[0-9]+ms", ":d+x",   "x*",       "^a",     "a$",      ".b",
+    "[^a]b*", "ab-b", "a**b",     "x-*y",   ":a+:d",    "b.*a",   "[a-b]+0", "0*1",
+    ": +-",   "\\.x", "A-B",      ":n*:d$", "[^ ]+ +x", "bb*a*b", "^.*1$",   "ms",
 };
 
 std::vector<std::string> RandomLines(std::size_t count, unsigned seed) {
@@ -48,7 +48,8 @@ TEST(GrepMatcher, ShortcutsSelectWhatThePlainWalkSelects) {
     GrepMatcher quick(pattern);
     GrepMatcher plain(pattern, sink);
     for (const std::string& line : lines)
-      ASSERT_EQ(quick.Matches(line), plain.Matches(line)) << "pattern " << source << " line \"" << line << '"';
+      ASSERT_EQ(quick.Matches(line), plain.Matches(line))
+          << "pattern " << source << " line \"" << line << '"';
   }
   std::fclose(sink);
 }
@@ -60,7 +61,8 @@ std::string RunGrep(const std::vector<std::string>& args) {
   std::rewind(out);
   std::string text;
   char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, got);
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+    text.append(buffer, got);
   std::fclose(out);
   return text;
 }
@@ -80,8 +82,9 @@ std::set<std::size_t> Numbers(const std::string& output, const std::vector<std::
 TEST(GrepProgram, SelectedAndInvertedLinesPartitionAFile) {
   // Large enough to be read in several pieces.
   const std::vector<std::string> lines = RandomLines(40000, 11);
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("vexa-grep-" + std::to_string(getpid()) + ".txt")).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("vexa-grep-" + std::to_string(getpid()) + ".txt"))
+          .string();
   {
     std::ofstream file(path, std::ios::binary);
     for (std::size_t i = 0; i < lines.size(); ++i) file << lines[i] << (i % 5 ? "\n" : "\r\n");

@@ -15,8 +15,9 @@ TEST_P(HdrtreeGolden, PrintsTheGoldenOutput) {
   golden::CheckCaseInWorkspace("hdrtree", VEXA_TEST_DATA, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HdrtreeGolden,
-                         ::testing::ValuesIn(golden::CaseNames(std::filesystem::path(VEXA_TEST_DATA) / "cases")),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HdrtreeGolden,
+    ::testing::ValuesIn(golden::CaseNames(std::filesystem::path(VEXA_TEST_DATA) / "cases")),
+    [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -28,20 +28,20 @@ TEST(HdrtreeSystemHeaders, EveryHeaderRunsToTheEnd) {
 
   // Thousands of headers: the program's own logic runs in forked workers
   // rather than one sanitized process per header.
-  const std::vector<golden::TimedRun> runs =
-      golden::RunInWorkersTimed(headers, 400, work.Root().string(), std::chrono::seconds(120),
-                                [](const std::string& header) {
-                                  std::FILE* out = std::fopen("/dev/null", "w");
-                                  if (!out) return;
-                                  HdrtreeProgram program(out);
-                                  const int status = program.Run({"-s", "-f", header});
-                                  std::fclose(out);
-                                  // 255 is the refusal of a tree of more than 200 names.
-                                  if (status != HdrtreeProgram::kListed && status != HdrtreeProgram::kStopped)
-                                    std::fprintf(stderr, "%s: status %d\n", header.c_str(), status);
-                                });
+  const std::vector<golden::TimedRun> runs = golden::RunInWorkersTimed(
+      headers, 400, work.Root().string(), std::chrono::seconds(120), [](const std::string& header) {
+        std::FILE* out = std::fopen("/dev/null", "w");
+        if (!out) return;
+        HdrtreeProgram program(out);
+        const int status = program.Run({"-s", "-f", header});
+        std::fclose(out);
+        // 255 is the refusal of a tree of more than 200 names.
+        if (status != HdrtreeProgram::kListed && status != HdrtreeProgram::kStopped)
+          std::fprintf(stderr, "%s: status %d\n", header.c_str(), status);
+      });
   for (const golden::TimedRun& run : runs) {
-    const std::string last = run.progress.substr(run.progress.rfind('\n', run.progress.size() - 2) + 1);
+    const std::string last =
+        run.progress.substr(run.progress.rfind('\n', run.progress.size() - 2) + 1);
     EXPECT_FALSE(run.timedOut) << "hangs at " << last;
     EXPECT_EQ(run.signal, 0) << "killed at " << last;
     EXPECT_EQ(run.status, 0) << "ended at " << last;

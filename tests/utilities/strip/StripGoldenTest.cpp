@@ -7,10 +7,13 @@ namespace {
 
 class StripGolden : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(StripGolden, PrintsTheGoldenOutput) { golden::CheckCase("strip", VEXA_TEST_DATA, GetParam()); }
+TEST_P(StripGolden, PrintsTheGoldenOutput) {
+  golden::CheckCase("strip", VEXA_TEST_DATA, GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, StripGolden,
-                         ::testing::ValuesIn(golden::CaseNames(std::filesystem::path(VEXA_TEST_DATA) / "cases")),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StripGolden,
+    ::testing::ValuesIn(golden::CaseNames(std::filesystem::path(VEXA_TEST_DATA) / "cases")),
+    [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -20,7 +20,9 @@ TEST(ArgumentExpansion, ReplacesWildcardsWithinTheLimit) {
     std::size_t limit;
     Names expected;
   } cases[] = {
-      {{"-v", "order/*.c", "decls.h"}, 10, {"-v", "order/C.c", "order/a.c", "order/b.c", "decls.h"}},
+      {{"-v", "order/*.c", "decls.h"},
+       10,
+       {"-v", "order/C.c", "order/a.c", "order/b.c", "decls.h"}},
       {{"order/?.C"}, 10, {"order/C.c", "order/a.c", "order/b.c"}},
       {{"order/*.none", "ord*/a.c"}, 10, {"order/*.none", "ord*/a.c"}},
       {{"order/*.c", "decls.c"}, 2, {"order/C.c", "order/a.c"}},

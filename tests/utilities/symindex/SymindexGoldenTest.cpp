@@ -13,8 +13,9 @@ TEST_P(SymindexGolden, PrintsTheGoldenOutput) {
   golden::CheckCaseInWorkspace("symindex", VEXA_TEST_DATA, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SymindexGolden,
-                         ::testing::ValuesIn(golden::CaseNames(std::filesystem::path(VEXA_TEST_DATA) / "cases")),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SymindexGolden,
+    ::testing::ValuesIn(golden::CaseNames(std::filesystem::path(VEXA_TEST_DATA) / "cases")),
+    [](const auto& info) { return info.param; });
 
 }  // namespace

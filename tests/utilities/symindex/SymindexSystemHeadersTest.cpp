@@ -25,11 +25,13 @@ TEST(SymindexSystemHeaders, EveryHeaderRunsToTheEnd) {
   for (std::size_t i = 0; i < headers.size(); i += kPerRun) {
     golden::TimedRun run;
     run.args.push_back("-stvr");
-    run.args.insert(run.args.end(), headers.begin() + static_cast<std::ptrdiff_t>(i),
-                    headers.begin() + static_cast<std::ptrdiff_t>(std::min(headers.size(), i + kPerRun)));
+    run.args.insert(
+        run.args.end(), headers.begin() + static_cast<std::ptrdiff_t>(i),
+        headers.begin() + static_cast<std::ptrdiff_t>(std::min(headers.size(), i + kPerRun)));
     runs.push_back(std::move(run));
   }
-  golden::RunProgramTimed(golden::BinDir() + "/symindex", runs, work.Root().string(), std::chrono::seconds(120));
+  golden::RunProgramTimed(golden::BinDir() + "/symindex", runs, work.Root().string(),
+                          std::chrono::seconds(120));
   for (const golden::TimedRun& run : runs) {
     EXPECT_FALSE(run.timedOut) << "from " << run.args[1];
     EXPECT_EQ(run.signal, 0) << "from " << run.args[1];

@@ -24,10 +24,10 @@ struct LineText {
 const LineText& Text() {
   static const LineText text = [] {
     static const char* const words[] = {
-        "int",   "char",  "static", "return", "if",     "else", "for",   "while", "count", "index",
-        "buffer", "size", "length", "{",      "}",      "(",    ")",     ";",     "=",     "==",
-        "+",     "->",    "value",  "Node",   "Buffer", "0",    "1",     "42",    "1024",  "0x7f",
-        "//",    "TODO",  "switch", "case",   "break",  "const", "void", "*p",    "x[i]",  "NULL"};
+        "int",    "char", "static", "return", "if",     "else",  "for",  "while", "count", "index",
+        "buffer", "size", "length", "{",      "}",      "(",     ")",    ";",     "=",     "==",
+        "+",      "->",   "value",  "Node",   "Buffer", "0",     "1",    "42",    "1024",  "0x7f",
+        "//",     "TODO", "switch", "case",   "break",  "const", "void", "*p",    "x[i]",  "NULL"};
     constexpr std::size_t wordCount = sizeof(words) / sizeof(words[0]);
     LineText result;
     result.bytes.reserve(kTextSize + 256);
@@ -56,7 +56,8 @@ const LineText& Text() {
 void ReportThroughput(benchmark::State& state, const LineText& text, std::size_t hits) {
   const double bytes = static_cast<double>(text.bytes.size());
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
-  state.counters["MB"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MB"] =
+      benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["hits"] = static_cast<double>(hits);
 }
 
@@ -67,7 +68,8 @@ void ScanLines(benchmark::State& state, const char* pattern, int caseBlind) {
   std::size_t hits = 0;
   for (auto _ : state) {
     hits = 0;
-    for (std::size_t start : text.starts) hits += RegexExecute(program.get(), text.bytes.data() + start);
+    for (std::size_t start : text.starts)
+      hits += RegexExecute(program.get(), text.bytes.data() + start);
     benchmark::DoNotOptimize(hits);
   }
   CaseBlindMatching = 0;

@@ -33,7 +33,8 @@ const std::vector<std::string>& CLines() {
     };
     std::vector<std::string> result;
     result.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) result.emplace_back(shapes[i % (sizeof shapes / sizeof shapes[0])]);
+    for (int i = 0; i < kLines; ++i)
+      result.emplace_back(shapes[i % (sizeof shapes / sizeof shapes[0])]);
     return result;
   }();
   return lines;
@@ -57,7 +58,8 @@ void BM_TokenizeCFile(benchmark::State& state) {
       } while (kind != TokenKind::kEndOfLine);
     }
   }
-  state.counters["lines/s"] = benchmark::Counter(double(state.iterations()) * kLines, benchmark::Counter::kIsRate);
+  state.counters["lines/s"] =
+      benchmark::Counter(double(state.iterations()) * kLines, benchmark::Counter::kIsRate);
   state.counters["tokens/line"] = double(tokens) / (double(state.iterations()) * kLines);
 }
 BENCHMARK(BM_TokenizeCFile)->Unit(benchmark::kMillisecond);

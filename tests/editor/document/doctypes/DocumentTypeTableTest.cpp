@@ -49,8 +49,10 @@ TEST_F(DocumentTypeTableTest, ClassicColoursWithoutIniAndTheTenKeysWrittenAtTheE
   }
   const std::string list = Ini().ReadString(DocumentTypeTable::kSection, nullptr, "");
   std::string keys;
-  for (std::size_t i = 0; i < list.size(); i += std::strlen(list.c_str() + i) + 1) keys += std::string(list.c_str() + i) + " ";
-  EXPECT_EQ(keys, "Symbol String Number Comment Keyword Default Preproc Markblock Marktext Background ");
+  for (std::size_t i = 0; i < list.size(); i += std::strlen(list.c_str() + i) + 1)
+    keys += std::string(list.c_str() + i) + " ";
+  EXPECT_EQ(keys,
+            "Symbol String Number Comment Keyword Default Preproc Markblock Marktext Background ");
   EXPECT_EQ(Ini().ReadInt(DocumentTypeTable::kSection, "Background", -1), 14);
 }
 

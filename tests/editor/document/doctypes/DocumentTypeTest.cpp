@@ -36,7 +36,8 @@ TEST(DocumentTypeTest, BuiltInListIsSortedAndShared) {
   EXPECT_EQ(a.KeywordAt(54)->length, 5);
   EXPECT_EQ(a.KeywordAt(55), nullptr);
   EXPECT_EQ(a.KeywordAt(-1), nullptr);
-  for (int i = 1; i < 55; ++i) EXPECT_LT(CompareKeyword(*a.KeywordAt(i - 1), *a.KeywordAt(i)), 0) << i;
+  for (int i = 1; i < 55; ++i)
+    EXPECT_LT(CompareKeyword(*a.KeywordAt(i - 1), *a.KeywordAt(i)), 0) << i;
   // Replacing one type's list leaves the shared rows to the other.
   a.SetKeywords({MakeKeyword("begin")});
   EXPECT_EQ(a.KeywordCount(), 1);
@@ -63,7 +64,8 @@ TEST(DocumentTypeTest, SpecialCharsStopAtTheFirstNone) {
   const struct {
     char pre, prefix, postfix, quote;
     const char* expected;
-  } cases[] = {{'#', '@', ':', '\'', ",;#@:'"}, {'#', '@', 0, '\'', ",;#@"}, {0, '@', ':', '\'', ",;"}};
+  } cases[] = {
+      {'#', '@', ':', '\'', ",;#@:'"}, {'#', '@', 0, '\'', ",;#@"}, {0, '@', ':', '\'', ",;"}};
   for (const auto& c : cases) {
     type.preprocessorChar = c.pre;
     type.keywordPrefix = c.prefix;
@@ -87,7 +89,7 @@ TEST(DocumentTypeTest, KeywordComparisons) {
     key.length = 0;
     return key;
   }();
-  EXPECT_EQ(CompareKeyword(prefix, MakeKeyword("do")), 0);        // a row that begins the text
+  EXPECT_EQ(CompareKeyword(prefix, MakeKeyword("do")), 0);  // a row that begins the text
   EXPECT_NE(CompareKeyword(MakeKeyword("do"), MakeKeyword("double")), 0);
   EXPECT_LT(CompareKeyword(MakeKeyword("Do"), MakeKeyword("do")), 0);
   EXPECT_EQ(CompareKeywordNoCase(MakeKeyword("WHILE"), MakeKeyword("while")), 0);

@@ -16,7 +16,8 @@ namespace {
 std::vector<std::string> reports;
 
 void Collect(const char* text, int beepKind, int transient) {
-  reports.push_back(std::string(text) + " / " + std::to_string(beepKind) + " / " + std::to_string(transient));
+  reports.push_back(std::string(text) + " / " + std::to_string(beepKind) + " / " +
+                    std::to_string(transient));
 }
 
 class ProfileFileTest : public ::testing::Test {
@@ -24,12 +25,13 @@ class ProfileFileTest : public ::testing::Test {
   void SetUp() override {
     win::ResourceScript script;
     std::string error;
-    ASSERT_TRUE(script.Add("test",
-                           "STRINGTABLE\n"
-                           " 3115 \"Unexpected error creating the '%s' information file.\"\n"
-                           " 3116 \"The '%s' information file is of an unknown format or has been corrupted.\"\n"
-                           "END\n",
-                           error))
+    ASSERT_TRUE(script.Add(
+        "test",
+        "STRINGTABLE\n"
+        " 3115 \"Unexpected error creating the '%s' information file.\"\n"
+        " 3116 \"The '%s' information file is of an unknown format or has been corrupted.\"\n"
+        "END\n",
+        error))
         << error;
     win::InstallResources(std::move(script));
     reports.clear();
@@ -65,7 +67,7 @@ class ProfileFileTest : public ::testing::Test {
     text(",;", 61);
     text("", 3);
     record += "'#\\";
-    record += std::string("\x01\x00", 2);                 // case flag at offset 113
+    record += std::string("\x01\x00", 2);                    // case flag at offset 113
     record += std::string("\x01\x00\x05\x00", 4) + "begin";  // list 1: one row
     record.append(16, '\0');
     record.append(6, '\0');  // lists 2 to 4 empty
@@ -109,7 +111,9 @@ TEST_F(ProfileFileTest, SaveWritesTheLayoutSortedAndRoundTrips) {
   EXPECT_EQ(record.substr(110, 7), std::string("\"#\\@:\0\0", 7));
   // List 1, sorted case-sensitively: Auto, break, while; each row length then word.
   EXPECT_EQ(record.substr(117, 2), std::string("\x03\x00", 2));
-  EXPECT_EQ(record.substr(119, 6), std::string("\x04\x00" "Auto", 6));
+  EXPECT_EQ(record.substr(119, 6), std::string("\x04\x00"
+                                               "Auto",
+                                               6));
   EXPECT_EQ(record.substr(119 + 23 + 2, 5), "break");
   EXPECT_EQ(record.substr(119 + 2 * 23 + 2, 5), "while");
 
@@ -169,13 +173,15 @@ TEST_F(ProfileFileTest, RefusedFilesLeaveTheRecordAndReport) {
     std::string bytes;
     const char* report;
   } cases[] = {
-      {"missing.prf", "", "Unexpected error creating the '@/missing.prf' information file. / -1 / 0"},
+      {"missing.prf", "",
+       "Unexpected error creating the '@/missing.prf' information file. / -1 / 0"},
       {"kind.prf", Header("01.00", "FILE_KEYMAP") + record,
        "The 'kind.prf' information file is of an unknown format or has been corrupted. / -1 / 0"},
       {"short.prf", Header("01.00") + record.substr(0, 120),
        "The 'short.prf' information file is of an unknown format or has been corrupted. / -1 / 0"},
       // A count far beyond the rows the file holds.
-      {"count.prf", Header("01.00") + record.substr(0, 115) + std::string("\xFF\xFF", 2) + record.substr(117),
+      {"count.prf",
+       Header("01.00") + record.substr(0, 115) + std::string("\xFF\xFF", 2) + record.substr(117),
        "The 'count.prf' information file is of an unknown format or has been corrupted. / -1 / 0"},
   };
   for (const auto& c : cases) {
@@ -187,7 +193,8 @@ TEST_F(ProfileFileTest, RefusedFilesLeaveTheRecordAndReport) {
     EXPECT_STREQ(type.Description(), "") << c.name;
     EXPECT_STREQ(type.CommentStart(), "/*") << c.name;
     std::string expected = c.report;
-    if (const auto at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, temp_.Path());
+    if (const auto at = expected.find('@'); at != std::string::npos)
+      expected.replace(at, 1, temp_.Path());
     EXPECT_EQ(reports, std::vector<std::string>{expected}) << c.name;
   }
 }

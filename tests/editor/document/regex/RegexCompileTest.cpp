@@ -23,11 +23,11 @@ const CodeCase kCodeCases[] = {
     {"[^]-]", {0234, 6, 0, 9, 5, 0, 6, ']', '-', 0, 0, 0, 0}},
     {"^\\<.\\>$", {0234, 6, 0, 18, 1, 0, 3, 12, 0, 3, 3, 0, 3, 13, 0, 3, 2, 0, 3, 0, 0, 0}},
     // Group with + : the loop's OpBack links 17 bytes back to the group's open.
-    {"(a)+",
-     {0234, 6, 0, 29, 21, 0, 3, 6, 0, 8, 8, 0, 5, 'a', 0, 31, 0, 3, 6, 0, 6, 7, 0, 17, 6, 0, 3, 9, 0, 3, 0, 0, 0}},
+    {"(a)+", {0234, 6, 0, 29, 21, 0, 3,  6, 0, 8, 8, 0, 5, 'a', 0, 31, 0,
+              3,    6, 0, 6,  7,  0, 17, 6, 0, 3, 9, 0, 3, 0,   0, 0}},
     // Group with * : branch (group, back to the branch) | nothing.
-    {"(a)*",
-     {0234, 6, 0, 29, 6, 0, 20, 21, 0, 3, 6, 0, 8, 8, 0, 5, 'a', 0, 31, 0, 3, 7, 0, 17, 6, 0, 3, 9, 0, 3, 0, 0, 0}},
+    {"(a)*", {0234, 6,  0, 29, 6, 0, 20, 21, 0, 3, 6, 0, 8, 8, 0, 5, 'a',
+              0,    31, 0, 3,  7, 0, 17, 6,  0, 3, 9, 0, 3, 0, 0, 0}},
     {"a?", {0234, 6, 0, 17, 6, 0, 8, 8, 0, 8, 'a', 0, 6, 0, 3, 9, 0, 3, 0, 0, 0}},
 };
 
@@ -49,12 +49,12 @@ struct SkipAheadCase {
 const SkipAheadCase kSkipAheadCases[] = {
     {"abc", 'a', 0, nullptr},
     {"^ab", 0, 1, nullptr},
-    {"a|b", 0, 0, nullptr},        // two top-level alternatives: no hints
+    {"a|b", 0, 0, nullptr},  // two top-level alternatives: no hints
     {"^a|b", 0, 0, nullptr},
-    {".*", 0, 0, nullptr},         // a closure without literal: tried everywhere
+    {".*", 0, 0, nullptr},  // a closure without literal: tried everywhere
     {"x*abc.*d", 0, 0, "abc"},
-    {".*ab.*cd", 0, 0, "cd"},      // equal lengths: the later one
-    {"abc.*", 'a', 0, nullptr},    // does not start with a closure
+    {".*ab.*cd", 0, 0, "cd"},    // equal lengths: the later one
+    {"abc.*", 'a', 0, nullptr},  // does not start with a closure
     {"(ab)?cd", 0, 0, "cd"},
 };
 
@@ -69,7 +69,8 @@ TEST_F(RegexCompileTest, SetsSkipAheadHints) {
     } else {
       ASSERT_NE(program->requiredLiteral, nullptr) << c.pattern;
       EXPECT_EQ(std::string(program->requiredLiteral), c.required) << c.pattern;
-      EXPECT_EQ(program->requiredLength, static_cast<int>(std::string(c.required).size())) << c.pattern;
+      EXPECT_EQ(program->requiredLength, static_cast<int>(std::string(c.required).size()))
+          << c.pattern;
     }
   }
 }

@@ -12,7 +12,7 @@ struct MatchCase {
   const char* pattern;
   const char* subject;
   int caseBlind;
-  int start;   // offset of the whole match, or kNoMatch
+  int start;  // offset of the whole match, or kNoMatch
   int length;
 };
 
@@ -62,7 +62,10 @@ const MatchCase kMatchCases[] = {
     {"[a-a]", "b", 0, kNoMatch, 0},
     {"[\\]", "a\\", 0, 1, 1},
     {"[^a]", "a", 0, kNoMatch, 0},  // never the NUL
-    {"\xe9+", "a\xe9\xe9" "b", 0, 1, 2},
+    {"\xe9+",
+     "a\xe9\xe9"
+     "b",
+     0, 1, 2},
     {"[\xe0-\xff]", "z\xf0", 0, 1, 1},
     // Alternation: the first alternative that matches wins, not the longest.
     {"a|b", "xb", 0, 1, 1},
@@ -120,7 +123,8 @@ TEST_F(RegexExecuteTest, MatchesTheTable) {
     RegexProgramPtr program = RegexCompile(c.pattern);
     ASSERT_NE(program, nullptr) << c.pattern;
     const int matched = RegexExecute(program.get(), c.subject);
-    const std::string where = std::string("pattern '") + c.pattern + "' subject '" + c.subject + "'";
+    const std::string where =
+        std::string("pattern '") + c.pattern + "' subject '" + c.subject + "'";
     if (c.start == kNoMatch) {
       EXPECT_EQ(matched, 0) << where;
       continue;
@@ -155,7 +159,8 @@ TEST_F(RegexExecuteTest, BoundsRecursionOnLongSubjects) {
   for (int i = 0; i < 200000; ++i) huge += "ab";
   huge += 'c';
   int matched = -1;
-  const std::string text = ErrorTextOf([&] { matched = RegexExecute(program.get(), huge.c_str()); });
+  const std::string text =
+      ErrorTextOf([&] { matched = RegexExecute(program.get(), huge.c_str()); });
   EXPECT_EQ(matched, 0);
   EXPECT_EQ(text, "recursion too deep");
 
@@ -168,7 +173,8 @@ TEST_F(RegexExecuteTest, BoundsRecursionOnLongSubjects) {
 TEST_F(RegexExecuteTest, RefusesMissingAndDamagedPrograms) {
   RegexProgramPtr program = RegexCompile("ab");
   EXPECT_EQ(ErrorTextOf([&] { EXPECT_EQ(RegexExecute(nullptr, "ab"), 0); }), "NULL parameter");
-  EXPECT_EQ(ErrorTextOf([&] { EXPECT_EQ(RegexExecute(program.get(), nullptr), 0); }), "NULL parameter");
+  EXPECT_EQ(ErrorTextOf([&] { EXPECT_EQ(RegexExecute(program.get(), nullptr), 0); }),
+            "NULL parameter");
 
   struct Damage {
     const char* pattern;
@@ -179,9 +185,9 @@ TEST_F(RegexExecuteTest, RefusesMissingAndDamagedPrograms) {
   };
   const Damage damages[] = {
       {"ab", 0, 0, 0, "corrupted program"},
-      {"ab", 4, 14, 0, "memory corruption"},      // the literal's opcode
-      {"ab", 4, 30, 0, "memory corruption"},      // OpClose + 0 never occurs
-      {"ab", 6, 0, 0, "corrupted pointers"},      // the literal's link, low byte
+      {"ab", 4, 14, 0, "memory corruption"},         // the literal's opcode
+      {"ab", 4, 30, 0, "memory corruption"},         // OpClose + 0 never occurs
+      {"ab", 6, 0, 0, "corrupted pointers"},         // the literal's link, low byte
       {"a*", 7, OpTextStart, 1, "internal foulup"},  // the star's operand; counts 0
   };
   for (const Damage& d : damages) {

@@ -83,9 +83,11 @@ TEST(SearchTextTest, EscapesOfFindTextAndReplacement) {
     const char* typed;
     const char* match;
     const char* filled;
-  } cases[] = {{"<\\>", "xyz", "<xyz>"}, {"[\\]", "m", "[m]"}, {"\\x", "m", "mx"},   {"100%s", "m", "100%s"},
-               {"\\t\\\\", "m", "\t\\"}, {"\\", "m", "m"},     {"a\\b\\c\\d\\e", "1", "a1b1c1de"}};
-  for (const auto& c : cases) EXPECT_EQ(ReplacementTemplate::Convert(c.typed).Fill(c.match), c.filled) << c.typed;
+  } cases[] = {{"<\\>", "xyz", "<xyz>"},          {"[\\]", "m", "[m]"},     {"\\x", "m", "mx"},
+               {"100%s", "m", "100%s"},           {"\\t\\\\", "m", "\t\\"}, {"\\", "m", "m"},
+               {"a\\b\\c\\d\\e", "1", "a1b1c1de"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ReplacementTemplate::Convert(c.typed).Fill(c.match), c.filled) << c.typed;
   // The filled text grows with long matches instead of being cut.
   EXPECT_EQ(ReplacementTemplate::Convert("\\x\\y\\").Fill(std::string(80, 'm')).size(), 2u + 240u);
   EXPECT_FALSE(ReplacementTemplate::Convert("a\\\\b").HasSlots());
@@ -101,14 +103,15 @@ TEST_F(SearchEngineTest, LiteralAndWholeWordInOneLine) {
   } cases[] = {
       {"foobar foo", "foo", 1, 1, 0, 0},  // only the first occurrence is tried
       {"(foo)", "foo", 1, 1, 0, 0},       // a delimiter before does not count
-      {"foo) x", "foo", 1, 1, 1, 0},      {"a foo\tb", "foo", 1, 1, 1, 2},
-      {"xABCx", "abc", 0, 0, 1, 1},       {"xABCx", "abc", 1, 0, 0, 0},
-      {"a\tb", "a\tb", 1, 0, 1, 0},       {"anything", "", 1, 0, 0, 0},
+      {"foo) x", "foo", 1, 1, 1, 0},     {"a foo\tb", "foo", 1, 1, 1, 2},
+      {"xABCx", "abc", 0, 0, 1, 1},      {"xABCx", "abc", 1, 0, 0, 0},
+      {"a\tb", "a\tb", 1, 0, 1, 0},      {"anything", "", 1, 0, 0, 0},
   };
   for (const auto& c : cases) {
     engine.SetCaseSensitive(c.caseCheck);
     engine.SetWholeWord(c.wholeWord);
-    EXPECT_EQ(engine.FindInLine(c.text, c.find, delimiters) != 0, c.found != 0) << c.text << " / " << c.find;
+    EXPECT_EQ(engine.FindInLine(c.text, c.find, delimiters) != 0, c.found != 0)
+        << c.text << " / " << c.find;
     if (c.found) {
       EXPECT_EQ(engine.MatchOffset(), static_cast<std::uint32_t>(c.offset)) << c.text;
     }

@@ -42,7 +42,9 @@ class PaneWindow : public SearchWindow {
 };
 
 // Text that means itself as a regular expression.
-bool IsLiteralPattern(const std::string& text) { return text.find_first_of("()[]{}.*+?^$|\\") == std::string::npos; }
+bool IsLiteralPattern(const std::string& text) {
+  return text.find_first_of("()[]{}.*+?^$|\\") == std::string::npos;
+}
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -56,8 +58,8 @@ bool SameAt(const std::string& line, std::size_t at, const std::string& find, bo
   return true;
 }
 
-std::string NaiveReplace(const std::string& line, const std::string& find, const std::string& by, bool caseCheck,
-                         int& count) {
+std::string NaiveReplace(const std::string& line, const std::string& find, const std::string& by,
+                         bool caseCheck, int& count) {
   std::string out;
   for (std::size_t i = 0; i < line.size();) {
     if (SameAt(line, i, find, caseCheck)) {
@@ -107,7 +109,7 @@ class SearchPropertyTest : public DocumentTest {
 
   // Short lines of few letters, blanks, tabs, delimiters, repeated words and empty lines.
   Lines RandomLines() {
-    static const char* const pieces[] = {"a", "b", "A", "B", "ab", "Ab", "aa", " ",   "\t",
+    static const char* const pieces[] = {"a", "b", "A", "B", "ab",  "Ab",  "aa",   " ",   "\t",
                                          "x", "(", ")", ",", "foo", "Foo", "\xE9", "\xC9"};
     Lines lines(static_cast<std::size_t>(Pick(1, 7)));
     for (std::string& line : lines) {
@@ -120,7 +122,8 @@ class SearchPropertyTest : public DocumentTest {
 
   // A piece of some line (most often) or a short word; its typed form writes a TAB as \t.
   std::string RandomFind(const Lines& lines) {
-    static const char* const finds[] = {"a", "b", "A", "ab", "aA", "aa", "Ab", "foo", "oo", "b a", "a\tb", "x"};
+    static const char* const finds[] = {"a",  "b",   "A",  "ab",  "aA",   "aa",
+                                        "Ab", "foo", "oo", "b a", "a\tb", "x"};
     const std::string& line = lines[Pick(0, static_cast<int>(lines.size()) - 1)];
     if (line.empty() || Pick(0, 2) == 0) return finds[Pick(0, std::size(finds) - 1)];
     const int at = Pick(0, static_cast<int>(line.size()) - 1);
@@ -175,8 +178,8 @@ class SearchPropertyTest : public DocumentTest {
 // included. Up from (line, offset): the rest of that line from the offset, then
 // the lines above, bottom up, each with its occurrences left to right (a search
 // up takes the first hit in a line and then steps on by one behind it).
-std::vector<Hit> NaiveHits(const Lines& lines, const std::string& find, bool caseCheck, bool down, int fromLine,
-                           int fromOffset) {
+std::vector<Hit> NaiveHits(const Lines& lines, const std::string& find, bool caseCheck, bool down,
+                           int fromLine, int fromOffset) {
   std::vector<Hit> hits;
   const int count = static_cast<int>(lines.size());
   for (int k = 0; k < count; ++k) {
@@ -193,7 +196,8 @@ std::vector<Hit> NaiveHits(const Lines& lines, const std::string& find, bool cas
 // Whole words: only the first occurrence in the searched rest of a line is
 // tried; it must end at a blank, TAB, line end or delimiter and begin the
 // searched text or follow a blank or TAB.
-std::vector<Hit> NaiveWholeWordHits(const Lines& lines, const std::string& find, bool caseCheck, const char* delimiters) {
+std::vector<Hit> NaiveWholeWordHits(const Lines& lines, const std::string& find, bool caseCheck,
+                                    const char* delimiters) {
   std::vector<Hit> hits;
   for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
     const std::string& line = lines[l];
@@ -221,7 +225,8 @@ TEST_F(SearchPropertyTest, FindNextMeetsEveryOccurrenceInBothDirectionsAndModes)
     Load(lines);
     const int caseCheck = Pick(0, 1);
     const int startLine = Pick(0, static_cast<int>(lines.size()) - 1);
-    const int startOffset = Pick(0, static_cast<int>(lines[startLine].size()) + 2);  // now and then right of the text
+    const int startOffset =
+        Pick(0, static_cast<int>(lines[startLine].size()) + 2);  // now and then right of the text
     for (int regex = 0; regex <= (IsLiteralPattern(find) ? 1 : 0); ++regex) {
       for (int down = 1; down >= 0; --down) {
         Run run(&doc);
@@ -230,10 +235,11 @@ TEST_F(SearchPropertyTest, FindNextMeetsEveryOccurrenceInBothDirectionsAndModes)
         run.engine.SetRegex(regex);
         run.engine.forward = down;
         Cursor(startLine, startOffset);
-        const std::vector<Hit> expected = NaiveHits(lines, find, caseCheck != 0, down != 0, startLine, startOffset);
+        const std::vector<Hit> expected =
+            NaiveHits(lines, find, caseCheck != 0, down != 0, startLine, startOffset);
         EXPECT_EQ(FindAll(run.engine), expected)
-            << "round " << round << " find '" << find << "' case " << caseCheck << " regex " << regex << " down "
-            << down << " from " << startLine << "," << startOffset;
+            << "round " << round << " find '" << find << "' case " << caseCheck << " regex "
+            << regex << " down " << down << " from " << startLine << "," << startOffset;
         EXPECT_EQ(Texts(), lines);
       }
     }
@@ -262,7 +268,8 @@ TEST_F(SearchPropertyTest, FindNextOverEmptyMatchesMeetsEachPlaceOnce) {
         run.engine.SetRegex(1);
         run.engine.forward = down;
         Cursor(down ? 0 : count - 1, 0);
-        EXPECT_EQ(FindAll(run.engine), expected) << "round " << round << " " << pattern << " down " << down;
+        EXPECT_EQ(FindAll(run.engine), expected)
+            << "round " << round << " " << pattern << " down " << down;
       }
     }
   }
@@ -294,14 +301,17 @@ TEST_F(SearchPropertyTest, ReplaceAllAgreesWithANaiveReplaceAndUndoesAsOneComman
     const int down = Pick(0, 1);
     Load(lines);
     const int startLine = Pick(0, static_cast<int>(lines.size()) - 1);
-    const int startOffset = Pick(0, static_cast<int>(lines[startLine].size()) + 2);  // now and then right of the text
+    const int startOffset =
+        Pick(0, static_cast<int>(lines[startLine].size()) + 2);  // now and then right of the text
     // Only what lies ahead of the cursor in the search direction is replaced.
     Lines expected = lines;
     int expectedCount = 0;
     for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
       if (down ? l < startLine : l > startLine) continue;
-      const std::size_t from = l == startLine ? std::min(static_cast<std::size_t>(startOffset), lines[l].size()) : 0;
-      expected[l] = lines[l].substr(0, from) + NaiveReplace(lines[l].substr(from), find, by, caseCheck != 0, expectedCount);
+      const std::size_t from =
+          l == startLine ? std::min(static_cast<std::size_t>(startOffset), lines[l].size()) : 0;
+      expected[l] = lines[l].substr(0, from) +
+                    NaiveReplace(lines[l].substr(from), find, by, caseCheck != 0, expectedCount);
     }
 
     Run run(&doc);
@@ -314,10 +324,10 @@ TEST_F(SearchPropertyTest, ReplaceAllAgreesWithANaiveReplaceAndUndoesAsOneComman
     Cursor(startLine, startOffset);
     int count = 0;
     Command([&] { count = run.engine.ReplaceFound(0); });
-    const std::string context = "round " + std::to_string(round) + " find '" + find + "' by '" + by + "' case " +
-                                std::to_string(caseCheck) + " regex " + std::to_string(regex) +
-                                " down " + std::to_string(down) + " from " + std::to_string(startLine) + "," +
-                                std::to_string(startOffset);
+    const std::string context = "round " + std::to_string(round) + " find '" + find + "' by '" +
+                                by + "' case " + std::to_string(caseCheck) + " regex " +
+                                std::to_string(regex) + " down " + std::to_string(down) + " from " +
+                                std::to_string(startLine) + "," + std::to_string(startOffset);
     EXPECT_EQ(Texts(), expected) << context;
     EXPECT_EQ(count, expectedCount) << context;
     EXPECT_EQ(doc.CursorLine(), startLine) << context;
@@ -355,8 +365,8 @@ TEST_F(SearchPropertyTest, ReplaceAllOfEmptyMatchesEnds) {
       run.engine.forward = round % 2;
       if (!run.engine.forward) Cursor(static_cast<int>(lines.size()) - 1, 0);
       Command([&] { run.engine.ReplaceFound(0); });
-      const std::string context = "round " + std::to_string(round) + " pattern " + p.pattern + " by '" + by +
-                                  "' down " + std::to_string(run.engine.forward);
+      const std::string context = "round " + std::to_string(round) + " pattern " + p.pattern +
+                                  " by '" + by + "' down " + std::to_string(run.engine.forward);
       EXPECT_EQ(Texts(), expected) << context;
       doc.GetUndoManager().Undo();
       EXPECT_EQ(Texts(), lines) << context;

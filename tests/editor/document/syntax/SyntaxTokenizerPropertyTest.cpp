@@ -40,7 +40,8 @@ bool KnownKind(int kind) {
 
 // Tokenizes text from start until the end of the line, checking that each
 // token begins where the last one ended and that the last reaches the NUL.
-std::vector<Token> Tokenize(SyntaxTokenizer& tokenizer, const char* text, std::size_t start, const std::string& context) {
+std::vector<Token> Tokenize(SyntaxTokenizer& tokenizer, const char* text, std::size_t start,
+                            const std::string& context) {
   std::vector<Token> tokens;
   const std::size_t size = std::strlen(text);
   tokenizer.position = text + start;
@@ -62,7 +63,8 @@ std::vector<Token> Tokenize(SyntaxTokenizer& tokenizer, const char* text, std::s
     }
     EXPECT_EQ(at, before) << context << ": a gap or an overlap";
     EXPECT_GT(length, 0u) << context << ": an empty token";
-    EXPECT_LE(static_cast<std::size_t>(at - text) + length, size) << context << ": a token runs past the line";
+    EXPECT_LE(static_cast<std::size_t>(at - text) + length, size)
+        << context << ": a token runs past the line";
     EXPECT_EQ(tokenizer.position, at + length) << context;
     if (::testing::Test::HasFailure()) return tokens;
     tokens.push_back({static_cast<std::size_t>(at - text), length, kind});
@@ -72,10 +74,20 @@ std::vector<Token> Tokenize(SyntaxTokenizer& tokenizer, const char* text, std::s
 }
 
 TEST(SyntaxTokenizerPropertyTest, TokensTileRandomLinesTheSameWayEveryTime) {
-  static const char* const pieces[] = {
-      "/*", "*/", "//", "/", "*", "\"", "\\", "\\\\", "#", " ", "  ", "\t", "0x1F", "3.14", "12abc", "while", "int",
-      "WHILE", "x", "_", ",", "(", ")", "{", "}", ";", ":", "'", "%", ".", ".data", "mov", "\"http://", "'ftp://",
-      "\"MAILTO:", "a@b.c", "\xE9", "\x7F", "abcdefghijklmnopqrstuvw", "=", "->"};
+  static const char* const pieces[] = {"/*",      "*/",        "//",
+                                       "/",       "*",         "\"",
+                                       "\\",      "\\\\",      "#",
+                                       " ",       "  ",        "\t",
+                                       "0x1F",    "3.14",      "12abc",
+                                       "while",   "int",       "WHILE",
+                                       "x",       "_",         ",",
+                                       "(",       ")",         "{",
+                                       "}",       ";",         ":",
+                                       "'",       "%",         ".",
+                                       ".data",   "mov",       "\"http://",
+                                       "'ftp://", "\"MAILTO:", "a@b.c",
+                                       "\xE9",    "\x7F",      "abcdefghijklmnopqrstuvw",
+                                       "=",       "->"};
   const struct {
     const char* name;
     void (*setUp)(SyntaxTokenizer&);
@@ -86,7 +98,9 @@ TEST(SyntaxTokenizerPropertyTest, TokensTileRandomLinesTheSameWayEveryTime) {
                   {"odd settings", nullptr, true}};
 
   std::mt19937 rng(1124);
-  const auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  const auto pick = [&rng](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(rng);
+  };
   // Settings drawn from the characters the lines are made of, so tokens and
   // special characters collide: a letter or blank among the delimiters, a
   // comment token that is also the quote, and the like.
@@ -122,9 +136,10 @@ TEST(SyntaxTokenizerPropertyTest, TokensTileRandomLinesTheSameWayEveryTime) {
       if (profile.setUp == nullptr && round % 10 == 0) drawOddSettings(tokenizer);
       std::string line;
       for (int i = pick(0, 10); i > 0; --i) line += pieces[pick(0, std::size(pieces) - 1)];
-      const std::string context = std::string(profile.name) + " round " + std::to_string(round) + " [" + line +
-                                  "] comments [" + tokenizer.CommentStart() + "][" + tokenizer.CommentEnd() + "][" +
-                                  tokenizer.LineComment() + "] delimiters [" + tokenizer.Delimiters() + "] special [" +
+      const std::string context = std::string(profile.name) + " round " + std::to_string(round) +
+                                  " [" + line + "] comments [" + tokenizer.CommentStart() + "][" +
+                                  tokenizer.CommentEnd() + "][" + tokenizer.LineComment() +
+                                  "] delimiters [" + tokenizer.Delimiters() + "] special [" +
                                   tokenizer.SpecialChars() + "]";
       const auto text = ExactCopy(line);
 
@@ -135,10 +150,13 @@ TEST(SyntaxTokenizerPropertyTest, TokensTileRandomLinesTheSameWayEveryTime) {
         const std::string part = line.substr(token.at, token.length);
         const int kind = token.kind;
         EXPECT_TRUE(kind != TokenKind::kTab || part == "\t") << context;
-        EXPECT_TRUE(kind != TokenKind::kBlanks || part.find_first_not_of(' ') == std::string::npos) << context;
-        EXPECT_TRUE(kind != TokenKind::kLineComment || token.at + token.length == line.size()) << context;
-        EXPECT_TRUE(kind != TokenKind::kClosedComment ||
-                    (part.starts_with(tokenizer.CommentStart()) && part.ends_with(tokenizer.CommentEnd())))
+        EXPECT_TRUE(kind != TokenKind::kBlanks || part.find_first_not_of(' ') == std::string::npos)
+            << context;
+        EXPECT_TRUE(kind != TokenKind::kLineComment || token.at + token.length == line.size())
+            << context;
+        EXPECT_TRUE(
+            kind != TokenKind::kClosedComment ||
+            (part.starts_with(tokenizer.CommentStart()) && part.ends_with(tokenizer.CommentEnd())))
             << context;
         EXPECT_TRUE((kind != TokenKind::kIdentifier && kind != TokenKind::kKeyword) ||
                     part.find_first_of(" \t") == std::string::npos)
@@ -157,9 +175,12 @@ TEST(SyntaxTokenizerPropertyTest, TokensTileRandomLinesTheSameWayEveryTime) {
       // the comment's end; that too is the same every time.
       const char* close = std::strstr(text.get(), tokenizer.CommentEnd());
       if (close != nullptr && *tokenizer.CommentEnd() != '\0') {
-        const std::size_t start = static_cast<std::size_t>(close - text.get()) + std::strlen(tokenizer.CommentEnd());
-        const std::vector<Token> rest = Tokenize(tokenizer, text.get(), start, context + " (inside a comment)");
-        EXPECT_EQ(Tokenize(tokenizer, text.get(), start, context + " (inside a comment)"), rest) << context;
+        const std::size_t start =
+            static_cast<std::size_t>(close - text.get()) + std::strlen(tokenizer.CommentEnd());
+        const std::vector<Token> rest =
+            Tokenize(tokenizer, text.get(), start, context + " (inside a comment)");
+        EXPECT_EQ(Tokenize(tokenizer, text.get(), start, context + " (inside a comment)"), rest)
+            << context;
         if (start < line.size()) {
           EXPECT_EQ(rest.front().at, start) << context;
         }

@@ -15,7 +15,7 @@ namespace {
 
 // Slot i has colour 0xC0 + i, so a colour names its slot.
 constexpr std::uint32_t kSlots[SyntaxTokenizer::kSlotCount] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC4,
-                                                                0xC5, 0xC6, 0xC7, 0xC8, 0xC9};
+                                                               0xC5, 0xC6, 0xC7, 0xC8, 0xC9};
 
 struct Token {
   std::string text;
@@ -31,7 +31,8 @@ std::vector<Token> Tokenize(SyntaxTokenizer& tokenizer, const std::string& line)
     int kind = 0;
     const char* start = tokenizer.NextToken(length, kind);
     const auto colour = tokenizer.TokenColor();
-    tokens.push_back({start == nullptr ? "" : std::string(start, length), kind, static_cast<int>(colour - 0xC0)});
+    tokens.push_back({start == nullptr ? "" : std::string(start, length), kind,
+                      static_cast<int>(colour - 0xC0)});
     if (kind == TokenKind::kEndOfLine) break;
   }
   return tokens;
@@ -47,7 +48,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Every line of <name>.in, each followed by its tokens: kind, slot, text.
-std::string Render(const std::string& name, const std::function<void(SyntaxTokenizer&)>& setUp, bool builtIn) {
+std::string Render(const std::string& name, const std::function<void(SyntaxTokenizer&)>& setUp,
+                   bool builtIn) {
   SyntaxTokenizer tokenizer(kSlots, builtIn);
   setUp(tokenizer);
   std::istringstream in(ReadFile(kGolden + name + ".in"));
@@ -62,7 +64,8 @@ std::string Render(const std::string& name, const std::function<void(SyntaxToken
 }
 
 // A mismatch leaves <name>.tokens.new in the working folder to compare.
-void ExpectGolden(const std::string& name, const std::function<void(SyntaxTokenizer&)>& setUp, bool builtIn) {
+void ExpectGolden(const std::string& name, const std::function<void(SyntaxTokenizer&)>& setUp,
+                  bool builtIn) {
   const std::string actual = Render(name, setUp, builtIn);
   const std::string expected = ReadFile(kGolden + name + ".tokens");
   if (actual != expected) std::ofstream(name + ".tokens.new", std::ios::binary) << actual;
@@ -117,7 +120,7 @@ TEST(SyntaxTokenizerTest, TokenColorKeepsEndOfLineAndTab) {
     int stored;
     std::uint32_t colour;
   } cases[] = {{100, 100, 0xC2}, {101, 2, 0xC2}, {102, 102, 0xC2}, {103, 2, 0xC2}, {104, 1, 0xC1},
-               {105, 1, 0xC1},   {106, 8, 0xC8}, {107, 8, 0xC8},   {108, 8, 0xC8},   {1, 1, 0xC1},
+               {105, 1, 0xC1},   {106, 8, 0xC8}, {107, 8, 0xC8},   {108, 8, 0xC8}, {1, 1, 0xC1},
                {3, 3, 0xC3},     {6, 6, 0xC6},   {7, 7, 0xC7},     {9, 9, 0xC9}};
   for (const auto& c : cases) {
     tokenizer.tokenKind = c.kind;

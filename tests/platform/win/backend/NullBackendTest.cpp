@@ -23,7 +23,8 @@ TEST(NullBackend, AnswersScriptedThenDefaultButtons) {
                   {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
                   {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY},
                   {MB_RETRYCANCEL, IDRETRY}};
-  for (const Case& c : defaults) EXPECT_EQ(MessageBox(nullptr, "t", "c", c.style), c.answer) << c.style;
+  for (const Case& c : defaults)
+    EXPECT_EQ(MessageBox(nullptr, "t", "c", c.style), c.answer) << c.style;
   ASSERT_EQ(null.Boxes().size(), 7u);
   EXPECT_EQ(null.Boxes()[0].text, "Save changes?");
   EXPECT_EQ(null.Boxes()[0].caption, "Vexa");
@@ -53,6 +54,7 @@ TEST(NullBackend, InstalledBackendTakesTheCalls) {
 }
 
 TEST(WaveOutDevices, CountsPlaybackDevicesOfTheListing) {
-  EXPECT_EQ(CountPlaybackDevices((std::string(VEXA_TEST_DATA) + "/backend/fixtures/pcm").c_str()), 3u);
+  EXPECT_EQ(CountPlaybackDevices((std::string(VEXA_TEST_DATA) + "/backend/fixtures/pcm").c_str()),
+            3u);
   EXPECT_EQ(CountPlaybackDevices("/no/such/listing"), 0u);
 }

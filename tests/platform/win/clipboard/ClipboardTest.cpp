@@ -144,9 +144,11 @@ TEST(ClipboardTextTest, AnsiWithCrLfAgainstUtf8WithLf) {
   const std::vector<win::BYTE> ansi = {'a', 0xE9, '\r', '\n', 0x80, 0x81, '\t', 'b', 0, 'x'};
   const std::string utf8 = win::AnsiTextToUtf8(ansi);
   EXPECT_EQ(utf8, "a\xC3\xA9\n\xE2\x82\xAC\xC2\x81\tb");
-  EXPECT_EQ(win::Utf8ToAnsiText(utf8), std::vector<win::BYTE>({'a', 0xE9, '\r', '\n', 0x80, 0x81, '\t', 'b', 0}));
+  EXPECT_EQ(win::Utf8ToAnsiText(utf8),
+            std::vector<win::BYTE>({'a', 0xE9, '\r', '\n', 0x80, 0x81, '\t', 'b', 0}));
   // A CR LF stays one; what has no ANSI byte or is no UTF-8 becomes '?'.
-  EXPECT_EQ(win::Utf8ToAnsiText("x\r\n\xE2\x94\x80\xFF"), std::vector<win::BYTE>({'x', '\r', '\n', '?', '?', 0}));
+  EXPECT_EQ(win::Utf8ToAnsiText("x\r\n\xE2\x94\x80\xFF"),
+            std::vector<win::BYTE>({'x', '\r', '\n', '?', '?', 0}));
   EXPECT_EQ(win::Utf8ToAnsiText("\xC3"), std::vector<win::BYTE>({'?', 0}));
 }
 

@@ -18,9 +18,9 @@ TEST(Wsprintf, FormatsByTheWindowsRules) {
       {"%u %x %X %#x %#X", {-1, 255, 255, 255, 0}, "4294967295 ff FF 0xff 0"},
       {"%.3d %.2s %-4s|", {7, "abcdef", "ab"}, "007 ab ab  |"},
       {"%ld %lu %hd %c%c", {-5, 5, 6, 'o', 'k'}, "-5 5 6 ok"},
-      {"100%% %s %s", {"x"}, "100% x (null)"},     // a missing text prints (null)
-      {"%d %s", {"text", 3}, "0 (null)"},          // mismatched arguments are harmless
-      {"%f %q end %", {}, "f q end "},             // unknown letters print themselves
+      {"100%% %s %s", {"x"}, "100% x (null)"},  // a missing text prints (null)
+      {"%d %s", {"text", 3}, "0 (null)"},       // mismatched arguments are harmless
+      {"%f %q end %", {}, "f q end "},          // unknown letters print themselves
       {"%p", {0x1234}, "00001234"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatWindows(c.format, c.args), c.expected) << c.format;

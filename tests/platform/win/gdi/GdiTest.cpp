@@ -84,10 +84,10 @@ TEST_F(GdiTest, TextOpaqueFillsCellsTransparentLeavesBackground) {
   SetBkColor(mem, kBlue);
   TextOutA(mem, 0, 0, "a b", 3);
   int cw = tm.tmAveCharWidth;
-  EXPECT_EQ(GetPixel(mem, 0, 0), kBlue);                    // cell background
-  EXPECT_EQ(GetPixel(mem, 1, tm.tmAscent - 1), kRed);       // the glyph
+  EXPECT_EQ(GetPixel(mem, 0, 0), kBlue);                     // cell background
+  EXPECT_EQ(GetPixel(mem, 1, tm.tmAscent - 1), kRed);        // the glyph
   EXPECT_EQ(GetPixel(mem, cw + 2, tm.tmAscent - 1), kBlue);  // the blank
-  EXPECT_EQ(GetPixel(mem, 3 * cw, 0), kBlack);              // past the text
+  EXPECT_EQ(GetPixel(mem, 3 * cw, 0), kBlack);               // past the text
 
   // A control byte shows as a visible stand-in, unlike a blank.
   TextOutA(mem, 0, 0, "\x01 ", 2);
@@ -310,7 +310,7 @@ TEST_F(GdiTest, IconsDrawWithTheirMask) {
   HBRUSH green = CreateSolidBrush(kGreen);
   FillRect(mem, &all, green);
   EXPECT_TRUE(DrawIcon(mem, 0, 0, icon));
-  EXPECT_EQ(GetPixel(mem, 0, 0), kGreen);  // transparent corner
+  EXPECT_EQ(GetPixel(mem, 0, 0), kGreen);   // transparent corner
   EXPECT_EQ(GetPixel(mem, 16, 3), kWhite);  // the page
 
   // Twice as large in a 32 to 64 mapping, placed by the viewport origin.
@@ -326,8 +326,8 @@ TEST_F(GdiTest, IconsDrawWithTheirMask) {
   EXPECT_TRUE(DrawIcon(big, 0, 0, icon));
   SetMapMode(big, MM_TEXT);
   SetViewportOrgEx(big, 0, 0, nullptr);
-  EXPECT_EQ(GetPixel(big, 12, 8), kGreen);  // icon pixel (5, 3): transparent
-  EXPECT_EQ(GetPixel(big, 13, 7), kWhite);  // icon pixel (6, 3): the page, not a text line
+  EXPECT_EQ(GetPixel(big, 12, 8), kGreen);   // icon pixel (5, 3): transparent
+  EXPECT_EQ(GetPixel(big, 13, 7), kWhite);   // icon pixel (6, 3): the page, not a text line
   EXPECT_EQ(GetPixel(big, 50, 60), kWhite);  // icon pixel (24, 29)
   EXPECT_EQ(GetPixel(big, 66, 66), kGreen);
   SelectObject(big, before);

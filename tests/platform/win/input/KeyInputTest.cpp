@@ -44,7 +44,8 @@ TEST_F(KeyInputTest, KeyDataShowsRepeatPreviousStateTransitionAndAlt) {
   Pump();
   std::vector<std::pair<UINT, DWORD>> seen;
   for (auto& r : log)
-    if (r.message >= WM_KEYDOWN && r.message <= WM_SYSKEYUP && r.message != WM_CHAR && r.message != WM_SYSCHAR)
+    if (r.message >= WM_KEYDOWN && r.message <= WM_SYSKEYUP && r.message != WM_CHAR &&
+        r.message != WM_SYSCHAR)
       seen.push_back({r.message, static_cast<DWORD>(r.lParam) & 0xE000FFFFu});
   std::vector<std::pair<UINT, DWORD>> expected{
       {WM_KEYDOWN, 0x00000001},    {WM_KEYDOWN, 0x40000001},    {WM_KEYUP, 0xC0000001},
@@ -63,17 +64,33 @@ TEST_F(KeyInputTest, TranslationGivesTheWindowsCharacterCodes) {
     int typed;
     int expected;  // -1: no character
   } cases[] = {
-      {{}, 'A', -1, 'a'},           {{VK_SHIFT}, 'A', -1, 'A'},     {{VK_CONTROL}, 'A', -1, 1},
-      {{VK_CONTROL}, 'Z', -1, 26},  {{}, VK_RETURN, -1, 13},        {{}, VK_BACK, -1, 8},
-      {{}, VK_TAB, -1, 9},          {{}, VK_ESCAPE, -1, 27},        {{VK_SHIFT}, '1', -1, '!'},
-      {{}, VK_OEM_4, -1, '['},      {{VK_CONTROL}, VK_OEM_4, -1, 27}, {{VK_SHIFT}, VK_OEM_7, -1, '"'},
-      {{}, VK_NUMPAD0 + 7, -1, '7'}, {{}, VK_F5, -1, -1},            {{}, VK_LEFT, -1, -1},
-      {{}, 'E', 0xE9, 0xE9},        {{VK_CONTROL}, 'E', 0x05, 5},   {{}, VK_OEM_2, '-', '-'},
+      {{}, 'A', -1, 'a'},
+      {{VK_SHIFT}, 'A', -1, 'A'},
+      {{VK_CONTROL}, 'A', -1, 1},
+      {{VK_CONTROL}, 'Z', -1, 26},
+      {{}, VK_RETURN, -1, 13},
+      {{}, VK_BACK, -1, 8},
+      {{}, VK_TAB, -1, 9},
+      {{}, VK_ESCAPE, -1, 27},
+      {{VK_SHIFT}, '1', -1, '!'},
+      {{}, VK_OEM_4, -1, '['},
+      {{VK_CONTROL}, VK_OEM_4, -1, 27},
+      {{VK_SHIFT}, VK_OEM_7, -1, '"'},
+      {{}, VK_NUMPAD0 + 7, -1, '7'},
+      {{}, VK_F5, -1, -1},
+      {{}, VK_LEFT, -1, -1},
+      {{}, 'E', 0xE9, 0xE9},
+      {{VK_CONTROL}, 'E', 0x05, 5},
+      {{}, VK_OEM_2, '-', '-'},
       // Ctrl with Shift: a character only where the US layout has one.
-      {{VK_CONTROL, VK_SHIFT}, 'A', -1, 1}, {{VK_CONTROL, VK_SHIFT}, '6', -1, 30},
-      {{VK_CONTROL}, VK_OEM_MINUS, '-', -1}, {{VK_CONTROL, VK_SHIFT}, VK_OEM_MINUS, '_', 31},
-      {{VK_CONTROL, VK_SHIFT}, VK_OEM_4, '{', -1}, {{VK_CONTROL, VK_SHIFT}, VK_RETURN, -1, -1},
-      {{VK_CONTROL}, VK_RETURN, -1, 10}, {{VK_CONTROL}, VK_MULTIPLY, '*', -1},
+      {{VK_CONTROL, VK_SHIFT}, 'A', -1, 1},
+      {{VK_CONTROL, VK_SHIFT}, '6', -1, 30},
+      {{VK_CONTROL}, VK_OEM_MINUS, '-', -1},
+      {{VK_CONTROL, VK_SHIFT}, VK_OEM_MINUS, '_', 31},
+      {{VK_CONTROL, VK_SHIFT}, VK_OEM_4, '{', -1},
+      {{VK_CONTROL, VK_SHIFT}, VK_RETURN, -1, -1},
+      {{VK_CONTROL}, VK_RETURN, -1, 10},
+      {{VK_CONTROL}, VK_MULTIPLY, '*', -1},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -158,12 +175,14 @@ TEST_F(MouseInputTest, ButtonsCarryFlagsAndSigned16BitClientCoordinates) {
   input::PostMouse(WM_LBUTTONDOWN, child, POINT{origin.x + 5, origin.y + 6});
   SetCapture(child);
   input::PostMouse(WM_MOUSEMOVE, window, POINT{origin.x - 10, origin.y - 10});
-  input::PostMouse(WM_MOUSEMOVE, window, POINT{origin.x - 20, origin.y - 30});  // outside, captured; the
-                                                                                // waiting move is replaced
+  input::PostMouse(WM_MOUSEMOVE, window,
+                   POINT{origin.x - 20, origin.y - 30});  // outside, captured; the
+                                                          // waiting move is replaced
   input::PostMouse(WM_LBUTTONUP, window, POINT{origin.x - 20, origin.y + 200});
   Key(VK_CONTROL, false);
   Pump();
-  auto down = Of(child, WM_LBUTTONDOWN), move = Of(child, WM_MOUSEMOVE), up = Of(child, WM_LBUTTONUP);
+  auto down = Of(child, WM_LBUTTONDOWN), move = Of(child, WM_MOUSEMOVE),
+       up = Of(child, WM_LBUTTONUP);
   ASSERT_EQ(down.size(), 1u);
   ASSERT_EQ(move.size(), 1u);
   ASSERT_EQ(up.size(), 1u);

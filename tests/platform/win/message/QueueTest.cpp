@@ -48,8 +48,10 @@ TEST_F(QueueTest, SendInsideSendRunsAtOnceAndNests) {
   handler = [&](HWND hwnd, UINT m, WPARAM wp, LPARAM, LRESULT& result) {
     if (m != WM_USER) return false;
     trace.push_back(static_cast<int>(wp));
-    if (hwnd == a) result = 10 + SendMessageA(b, WM_USER, wp + 1, 0);
-    else result = 5;
+    if (hwnd == a)
+      result = 10 + SendMessageA(b, WM_USER, wp + 1, 0);
+    else
+      result = 5;
     trace.push_back(-static_cast<int>(wp));
     return true;
   };
@@ -89,7 +91,8 @@ TEST_F(QueueTest, PeekFiltersByWindowAndRangeAndLeavesTheRest) {
 TEST_F(QueueTest, BroadcastReachesUnownedTopLevelWindowsOnly) {
   HWND a = Top();
   HWND b = Top();
-  HWND owned = CreateWindowExA(0, "Recorder", "", WS_POPUP, 0, 0, 10, 10, a, nullptr, nullptr, nullptr);
+  HWND owned =
+      CreateWindowExA(0, "Recorder", "", WS_POPUP, 0, 0, 10, 10, a, nullptr, nullptr, nullptr);
   HWND child = Child(a, 1);
   Pump();
   log.clear();
@@ -116,7 +119,8 @@ TEST_F(QueueTest, ParametersCarryPointers) {
   HWND w = Top();
   static int target = 0;
   handler = [](HWND, UINT m, WPARAM wp, LPARAM lp, LRESULT&) {
-    if (m == WM_USER) *reinterpret_cast<int*>(lp) = static_cast<int>(*reinterpret_cast<const int*>(wp));
+    if (m == WM_USER)
+      *reinterpret_cast<int*>(lp) = static_cast<int>(*reinterpret_cast<const int*>(wp));
     return m == WM_USER;
   };
   int source = 77;

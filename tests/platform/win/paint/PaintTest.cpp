@@ -94,7 +94,8 @@ TEST_F(PaintTest, DrawingOutsidePaintStaysOnTheBackingImage) {
 
 TEST_F(PaintTest, ScrollWindowMovesPixelsInvalidatesTheUncoveredStripAndCarriesTheCaret) {
   HDC dc = GetDC(pane);
-  for (int line = 0; line < 10; ++line) Fill(dc, RECT{0, line * 10, 100, line * 10 + 10}, RGB(line * 20, 0, 0));
+  for (int line = 0; line < 10; ++line)
+    Fill(dc, RECT{0, line * 10, 100, line * 10 + 10}, RGB(line * 20, 0, 0));
   ReleaseDC(pane, dc);
   CreateCaret(pane, nullptr, 2, 10);
   SetCaretPos(30, 50);

@@ -14,7 +14,8 @@ namespace {
 
 const std::string kFixtures = std::string(VEXA_TEST_DATA) + "/profile/fixtures/";
 
-std::string Read(const char* section, const char* key, const char* def, const std::string& file, DWORD size = 256) {
+std::string Read(const char* section, const char* key, const char* def, const std::string& file,
+                 DWORD size = 256) {
   std::string buffer(size, '#');
   DWORD n = GetPrivateProfileString(section, key, def, buffer.data(), size, file.c_str());
   return buffer.substr(0, n);
@@ -37,11 +38,11 @@ TEST(PrivateProfile, ReadsValuesCaseBlindTrimmedAndUnquoted) {
   struct Case {
     const char *section, *key, *def, *expected;
   } cases[] = {
-      {"Editor Options", "ToolBar", "x", "1"},       // first of two same-named sections wins
-      {"EDITOR OPTIONS", "tabsize", "x", "8"},       // names are case-blind, spaces around trimmed
+      {"Editor Options", "ToolBar", "x", "1"},  // first of two same-named sections wins
+      {"EDITOR OPTIONS", "tabsize", "x", "8"},  // names are case-blind, spaces around trimmed
       {"Editor Options", "Keymap", "", "<Default Keymap>"},
       {"Editor Options", "Quoted", "", "single"},
-      {"Editor Options", "Empty", "dflt", ""},       // present but empty is not missing
+      {"Editor Options", "Empty", "dflt", ""},          // present but empty is not missing
       {"Editor Options", "Missing", "dflt  ", "dflt"},  // default loses trailing blanks
       {"Editor Options", "Missing", nullptr, ""},
       {"Nowhere", "ToolBar", "d", "d"},
@@ -56,13 +57,17 @@ TEST(PrivateProfile, ReadsValuesCaseBlindTrimmedAndUnquoted) {
 
 TEST(PrivateProfile, EnumeratesSectionsAndKeys) {
   const std::string file = kFixtures + "options.ini";
-  EXPECT_EQ(List(nullptr, file), (std::vector<std::string>{"Editor Options", "History", "editor options"}));
+  EXPECT_EQ(List(nullptr, file),
+            (std::vector<std::string>{"Editor Options", "History", "editor options"}));
   EXPECT_EQ(List("editor options", file),
-            (std::vector<std::string>{"ToolBar", "TabSize", "Keymap", "Quoted", "Empty", "Negative", "Hex", "Words"}));
+            (std::vector<std::string>{"ToolBar", "TabSize", "Keymap", "Quoted", "Empty", "Negative",
+                                      "Hex", "Words"}));
   EXPECT_TRUE(List("Nowhere", file).empty());
   // A list that does not fit ends with two NULs and reports size - 2.
   char small[10];
-  EXPECT_EQ(GetPrivateProfileString("Editor Options", nullptr, "", small, sizeof small, file.c_str()), 8u);
+  EXPECT_EQ(
+      GetPrivateProfileString("Editor Options", nullptr, "", small, sizeof small, file.c_str()),
+      8u);
   EXPECT_EQ(std::string(small), "ToolBar");
   EXPECT_EQ(small[8], '\0');
   EXPECT_EQ(small[9], '\0');
@@ -78,17 +83,19 @@ TEST(PrivateProfile, ReadsNumbers) {
     const char* key;
     int def;
     int expected;
-  } cases[] = {{"TabSize", 3, 8}, {"Negative", 0, -12}, {"Hex", 0, 31}, {"Words", 0, 12},
+  } cases[] = {{"TabSize", 3, 8}, {"Negative", 0, -12}, {"Hex", 0, 31},   {"Words", 0, 12},
                {"Keymap", 7, 0},  {"Empty", 7, 7},      {"Missing", 5, 5}};
   for (const Case& c : cases)
-    EXPECT_EQ(int(GetPrivateProfileInt("Editor Options", c.key, c.def, file.c_str())), c.expected) << c.key;
+    EXPECT_EQ(int(GetPrivateProfileInt("Editor Options", c.key, c.def, file.c_str())), c.expected)
+        << c.key;
 }
 
 TEST(PrivateProfile, WritesKeepEverythingElseAsItWas) {
   TempFolder temp;
   const std::string file = temp.File("options.ini");
   std::filesystem::copy_file(kFixtures + "options.ini", file);
-  EXPECT_TRUE(WritePrivateProfileString("EDITOR OPTIONS", "toolbar", "0", file.c_str()));  // keeps "ToolBar"
+  EXPECT_TRUE(WritePrivateProfileString("EDITOR OPTIONS", "toolbar", "0",
+                                        file.c_str()));  // keeps "ToolBar"
   EXPECT_TRUE(WritePrivateProfileString("Editor Options", "NewKey", "new value", file.c_str()));
   EXPECT_TRUE(WritePrivateProfileString("History", nullptr, nullptr, file.c_str()));
   EXPECT_TRUE(WritePrivateProfileString("Goto", "Line", "42", file.c_str()));
@@ -107,7 +114,8 @@ TEST(PrivateProfile, CreatesFilesAndKeepsLineEnds) {
   const std::string fresh = temp.File("VEXA32.INI");
   EXPECT_TRUE(WritePrivateProfileString("Editor Options", "TabSize", "3", fresh.c_str()));
   EXPECT_TRUE(WritePrivateProfileString("History", "LastDirectoryUsed", "/tmp", fresh.c_str()));
-  EXPECT_EQ(TempFolder::Read(fresh), "[Editor Options]\nTabSize=3\n\n[History]\nLastDirectoryUsed=/tmp\n");
+  EXPECT_EQ(TempFolder::Read(fresh),
+            "[Editor Options]\nTabSize=3\n\n[History]\nLastDirectoryUsed=/tmp\n");
 
   const std::string crlf = temp.File("crlf.ini");
   std::filesystem::copy_file(kFixtures + "crlf.ini", crlf);

@@ -64,10 +64,12 @@ TEST_F(RegistryTest, SetsAndQueriesDefaultValuesOfSubKeys) {
   RegCloseKey(opened);
 
   EXPECT_EQ(RegOpenKey(HKEY_CLASSES_ROOT, "VexaEditor", &opened), ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(RegSetValue(HKEY_CLASSES_ROOT, "VexaEditor\\shell\\open\\ddeexec", REG_SZ, "[open(\"%1\")]", 0),
+  EXPECT_EQ(RegSetValue(HKEY_CLASSES_ROOT, "VexaEditor\\shell\\open\\ddeexec", REG_SZ,
+                        "[open(\"%1\")]", 0),
             ERROR_SUCCESS);
   EXPECT_EQ(Query(HKEY_CLASSES_ROOT, "VexaEditor\\shell\\open\\ddeexec"), "[open(\"%1\")]");
-  ASSERT_EQ(RegOpenKey(HKEY_CLASSES_ROOT, "VexaEditor\\shell", &opened), ERROR_SUCCESS);  // parents exist
+  ASSERT_EQ(RegOpenKey(HKEY_CLASSES_ROOT, "VexaEditor\\shell", &opened),
+            ERROR_SUCCESS);  // parents exist
   RegCloseKey(opened);
 }
 
@@ -87,7 +89,8 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
       int failures = 0;
       for (int k = 0; k < kKeys; ++k) {
         std::string name = "Writer" + std::to_string(w) + "\\Key" + std::to_string(k);
-        failures += RegSetValue(HKEY_CLASSES_ROOT, name.c_str(), REG_SZ, name.c_str(), 0) != ERROR_SUCCESS;
+        failures +=
+            RegSetValue(HKEY_CLASSES_ROOT, name.c_str(), REG_SZ, name.c_str(), 0) != ERROR_SUCCESS;
       }
       _exit(failures);
     }
@@ -108,8 +111,8 @@ TEST_F(RegistryTest, ADamagedFileKeepsTheKeysItCanReadAndNeverCrashes) {
   const std::string deep(200000, '\\');  // one line of nothing but separators
   std::filesystem::create_directory(temp_.File("vexa"));
   TempFolder::Write(temp_.File("vexa/registry"),
-                    "garbage\nHKEY_CLASSES_ROOT\\Kept=yes\nHKEY_CLASSES_ROOT\\Bad=%G1\n" + deep + "\n" +
-                        "HKEY_CLASSES_ROOT\\Cut=%4");
+                    "garbage\nHKEY_CLASSES_ROOT\\Kept=yes\nHKEY_CLASSES_ROOT\\Bad=%G1\n" + deep +
+                        "\n" + "HKEY_CLASSES_ROOT\\Cut=%4");
   EXPECT_EQ(RegSetValue(HKEY_CLASSES_ROOT, "New", REG_SZ, "v", 0), ERROR_SUCCESS);
   EXPECT_EQ(Query(HKEY_CLASSES_ROOT, "Kept"), "yes");
   EXPECT_EQ(Query(HKEY_CLASSES_ROOT, "New"), "v");

@@ -56,14 +56,16 @@ TEST(ResourceScript, ReadsStringsMenusAndDialogs) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->caption, "Goto Line");
   EXPECT_EQ(dialog->cx, 160);
-  EXPECT_EQ(dialog->styles, (std::vector<std::string>{"DS_MODALFRAME", "WS_POPUP", "WS_CAPTION", "NOT", "WS_SYSMENU"}));
+  EXPECT_EQ(dialog->styles, (std::vector<std::string>{"DS_MODALFRAME", "WS_POPUP", "WS_CAPTION",
+                                                      "NOT", "WS_SYSMENU"}));
   EXPECT_EQ(dialog->fontFace, "Helv");
   ASSERT_EQ(dialog->controls.size(), 3u);
   EXPECT_EQ(dialog->controls[0].id, -1);
-  EXPECT_EQ(dialog->controls[1].styles, (std::vector<std::string>{"ES_NUMBER", "WS_TABSTOP", "0x0080"}));
+  EXPECT_EQ(dialog->controls[1].styles,
+            (std::vector<std::string>{"ES_NUMBER", "WS_TABSTOP", "0x0080"}));
   EXPECT_EQ(dialog->controls[2].className, "msctls_progress");
   EXPECT_EQ(dialog->controls[2].y, 30);
-  EXPECT_EQ(dialog->controls[2].x, 8);  // "08": decimal, not a faulty octal number
+  EXPECT_EQ(dialog->controls[2].x, 8);    // "08": decimal, not a faulty octal number
   EXPECT_EQ(dialog->controls[2].cy, 10);  // "010"
 
   // A second script adds to the first; a number given twice is refused.
@@ -86,7 +88,8 @@ TEST(ResourceScript, ReportsWhereAScriptIsWrong) {
       {"MENU 80\n ITEM 1 \"a\" BOLD\nEND\n", "s:2: unknown menu option BOLD"},
       {"DIALOG 5 \"d\" 0 0 10 10\n BUTTON 1 \"b\" 0 0 1 1\nEND\n",
        "s:2: expected STYLE, FONT, a control or END, found BUTTON"},
-      {"DIALOG 5 \"d\" 0 0 10 10\n LTEXT 1 \"b\" 0 0 1 1 bad-style\nEND\n", "s:2: bad style bad-style"},
+      {"DIALOG 5 \"d\" 0 0 10 10\n LTEXT 1 \"b\" 0 0 1 1 bad-style\nEND\n",
+       "s:2: bad style bad-style"},
       {"ACCELERATORS 91\n", "s:1: expected STRINGTABLE, MENU or DIALOG, found ACCELERATORS"},
   };
   for (const Case& c : cases) {

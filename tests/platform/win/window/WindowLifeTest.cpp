@@ -38,7 +38,8 @@ TEST_F(WindowLifeTest, CreationSendsCreateSizeMoveAndDestructionGoesParentFirstT
 TEST_F(WindowLifeTest, DestroyedAndBogusHandlesAreSafeEverywhere) {
   HWND top = Top();
   DestroyWindow(top);
-  HWND bogus[] = {top, nullptr, HandleFromValue<HWND>(0x12345), HandleFromValue<HWND>(~std::uintptr_t{0})};
+  HWND bogus[] = {top, nullptr, HandleFromValue<HWND>(0x12345),
+                  HandleFromValue<HWND>(~std::uintptr_t{0})};
   for (HWND h : bogus) {
     RECT r{1, 2, 3, 4};
     EXPECT_FALSE(IsWindow(h));
@@ -65,7 +66,9 @@ TEST_F(WindowLifeTest, CreateAnsweringMinusOneRefusesAndChildNeedsALiveParent) {
   HWND dead = Top();
   DestroyWindow(dead);
   EXPECT_EQ(Child(dead, 1), nullptr);
-  EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(
+      CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+      nullptr);
 }
 
 TEST_F(WindowLifeTest, WindowWordsTextAndFamily) {
@@ -135,13 +138,19 @@ TEST_F(WindowLifeTest, ShowCommandsSetIconicZoomedAndVisible) {
     int command;
     bool visible, iconic, zoomed;
   } cases[] = {
-      {SW_SHOWNORMAL, true, false, false}, {SW_SHOWMINIMIZED, true, true, false},
-      {SW_RESTORE, true, false, false},    {SW_SHOWMAXIMIZED, true, false, true},
-      {SW_HIDE, false, false, true},       {SW_SHOWNORMAL, true, false, false},
-      {SW_MINIMIZE, true, true, false},    {SW_SHOWNA, true, true, false},
+      {SW_SHOWNORMAL, true, false, false},
+      {SW_SHOWMINIMIZED, true, true, false},
+      {SW_RESTORE, true, false, false},
+      {SW_SHOWMAXIMIZED, true, false, true},
+      {SW_HIDE, false, false, true},
+      {SW_SHOWNORMAL, true, false, false},
+      {SW_MINIMIZE, true, true, false},
+      {SW_SHOWNA, true, true, false},
       // Minimised from maximised, a restore maximises again; the next restore is normal.
-      {SW_SHOWMAXIMIZED, true, false, true}, {SW_MINIMIZE, true, true, false},
-      {SW_RESTORE, true, false, true},     {SW_RESTORE, true, false, false},
+      {SW_SHOWMAXIMIZED, true, false, true},
+      {SW_MINIMIZE, true, true, false},
+      {SW_RESTORE, true, false, true},
+      {SW_RESTORE, true, false, false},
   };
   for (const Case& c : cases) {
     ShowWindow(top, c.command);
