@@ -11,8 +11,8 @@ struct Tables {
   std::array<CommandEntry, 2> cua;
 };
 
-const Tables& TheTables() {
-  static const Tables tables = [] {
+Tables& TheTables() {
+  static Tables tables = [] {
     Tables made;
     for (int row = 0; row < kCommandCount; ++row) {
       const int id = cmd::kFirst + row;
@@ -47,4 +47,17 @@ const CommandEntry* FindCuaCommandRow(int id) {
   for (const CommandEntry& entry : TheTables().cua)
     if (entry.id == id) return &entry;
   return nullptr;
+}
+
+CommandHandler ReplaceCommandHandler(int id, CommandHandler handler) {
+  Tables& tables = TheTables();
+  CommandEntry* entry = nullptr;
+  if (id >= cmd::kFirst && id <= cmd::kLast && id != cmd::kUnassigned)
+    entry = &tables.rows[id - cmd::kFirst];
+  for (CommandEntry& cua : tables.cua)
+    if (cua.id == id) entry = &cua;
+  if (entry == nullptr) return nullptr;
+  CommandHandler old = entry->handler;
+  entry->handler = handler;
+  return old;
 }

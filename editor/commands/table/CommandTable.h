@@ -30,5 +30,9 @@ const CommandEntry* CommandRow(int id);
 // The row of MarkCUAStart (2050) or MarkCUAEnd (2051); null for any other id.
 const CommandEntry* FindCuaCommandRow(int id);
 
+// Puts another handler in the row of an id and answers the one it held, so that tests can
+// watch the dispatcher; null for an id without a row.
+CommandHandler ReplaceCommandHandler(int id, CommandHandler handler);
+
 // Every family's handlers (HandlerFamilies.cpp).
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies();
