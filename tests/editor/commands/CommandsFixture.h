@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -118,6 +121,8 @@ class CommandsTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(resources::InstallProgramResources("vexa32", error)) << error;
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = old, hadConfig_ = true;
+    setenv("XDG_CONFIG_HOME", temp_.File("config").c_str(), 1);
     ResetWindows();
     win::TheNullBackend().Clear();
     Reports().clear();
@@ -156,6 +161,10 @@ class CommandsTest : public ::testing::Test {
     options_.reset();
     win::InstallResources({});
     win::TheNullBackend().Clear();
+    if (hadConfig_)
+      setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
   }
 
   static void ResetWindows() {
@@ -196,6 +205,8 @@ class CommandsTest : public ::testing::Test {
   }
 
   TempFolder temp_;
+  std::string savedConfig_;
+  bool hadConfig_ = false;
   TestSettings settings_;
   std::unique_ptr<EditorOptions> options_;
   FakeFrame frame_;
