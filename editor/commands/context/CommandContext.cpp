@@ -184,7 +184,7 @@ int CommandContext::LoadConfiguredKeymap(const char* name) {
     Report(TheMessageText().Load(kDefaultKeymapUsed), 0);
     result = 0;
   } else if (EditorOptions* options = EditorOptions::Instance();
-             options != nullptr && name == options->KeymapName()) {
+             options != nullptr && std::strcmp(name ? name : "", options->KeymapName()) == 0) {
     // The option keeps the stored form of the name (MYKEYS.bnd is Mykeys).
     options->SetKeymapName(stored.c_str());
   }

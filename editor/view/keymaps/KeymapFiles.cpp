@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/document/datafiles/KeymapFile.h"
+#include "editor/document/files/ExistingName.h"
 #include "editor/document/helpers/MessageBoxes.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
@@ -106,7 +107,8 @@ std::string KeymapPath(std::string& name) {
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   const EditorOptions* options = EditorOptions::Instance();
   const DynString* folder = options ? options->Folder(EditorOptions::kConfigFolder) : nullptr;
-  return std::string(folder ? folder->Text() : "") + name + ".BND";
+  const std::string folderPath = folder ? folder->Text() : "";
+  return folderPath + ExistingName(folderPath, name + ".BND");
 }
 
 int SaveKeymap(Keymap& keymap, std::string& name) {
