@@ -85,10 +85,18 @@ function(vexa_program target)
   vexa_warnings(${target})
 endfunction()
 
-# vexa_test(<target> [DEPS targets...] [SOURCES files...]): one GoogleTest
-# binary of the folder's sources, registered with CTest.
+# vexa_test(<target> [LABEL unit|gui|golden|property] [DEPS targets...]
+#           [SOURCES files...]): one GoogleTest binary of the folder's sources.
+# Each test case is its own CTest test, named <target>.<Suite>.<Case>, so
+# `ctest -R name` picks cases and `ctest -L <kind>` picks a kind. Without a
+# LABEL, a binary that links the Qt presenter is gui, and in the others suites
+# named *Property* or Random* are property tests, *Golden* and *Conformance*
+# suites golden tests, and the rest unit tests.
+set(VEXA_PROPERTY_SUITES "*Property*.*:Random*.*")
+set(VEXA_GOLDEN_SUITES "*Golden*.*:*Conformance*.*")
+
 function(vexa_test target)
-  cmake_parse_arguments(V "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(V "" "LABEL" "DEPS;SOURCES" ${ARGN})
   if(V_SOURCES)
     set(srcs ${V_SOURCES})
   else()
@@ -103,10 +111,38 @@ function(vexa_test target)
   target_compile_definitions(${target} PRIVATE
     VEXA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
   vexa_warnings(${target})
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}" TIMEOUT 600
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(NOT V_LABEL AND platform_qt IN_LIST V_DEPS)
+    set(V_LABEL gui)
+  endif()
+  if(V_LABEL)
+    vexa_discover_tests(${target} ${V_LABEL} "*")
+  else()
+    vexa_discover_tests(${target} property "${VEXA_PROPERTY_SUITES}")
+    vexa_discover_tests(${target} golden "${VEXA_GOLDEN_SUITES}-${VEXA_PROPERTY_SUITES}")
+    vexa_discover_tests(${target} unit "-${VEXA_PROPERTY_SUITES}:${VEXA_GOLDEN_SUITES}")
+  endif()
+endfunction()
+
+# The cases of a test binary that match a GoogleTest filter, with a label.
+# The list is read from the binary after each build (time to spare for a slow
+# sanitizer start). The environment is set by a script of our own that CTest
+# reads after the list: gtest_discover_tests would split its list of values.
+function(vexa_discover_tests target label filter)
+  set(list_var "${target}_${label}_TESTS")
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${target}."
+    TEST_FILTER "${filter}"
+    TEST_LIST ${list_var}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS ${label} TIMEOUT 600)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_${label}_environment.cmake)
+  file(CONFIGURE OUTPUT ${script} CONTENT [=[
+foreach(test IN LISTS @list_var@)
+  set_tests_properties("${test}" PROPERTIES ENVIRONMENT "@VEXA_TEST_ENVIRONMENT@")
+endforeach()
+]=] @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # vexa_benchmark(<target> [DEPS targets...]): a Google Benchmark binary of the
