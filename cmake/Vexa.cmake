@@ -2,6 +2,11 @@
 
 set(VEXA_TEST_DATA_DIR ${CMAKE_SOURCE_DIR}/tests)
 
+# The program folder under the install prefix: the programs, their data and
+# help (cmake/Install.cmake puts the commands on bin/).
+include(GNUInstallDirs)
+set(VEXA_INSTALL_PROGRAM_DIR lib/vexa)
+
 # Flags for the project's own targets (not for generated or third-party code).
 function(vexa_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
@@ -74,15 +79,23 @@ function(vexa_library target)
   endif()
 endfunction()
 
-# vexa_program(<target> OUTPUT_NAME <name> SOURCES files... [DEPS targets...])
+# vexa_program(<target> OUTPUT_NAME <name> SOURCES files... [DEPS targets...]
+#              [NO_INSTALL]): a program, installed into the program folder
+# unless it is only a tool of the build.
 function(vexa_program target)
-  cmake_parse_arguments(V "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(V "NO_INSTALL" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${V_SOURCES})
   target_link_libraries(${target} PRIVATE ${V_DEPS})
+  set(name ${target})
   if(V_OUTPUT_NAME)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${V_OUTPUT_NAME})
+    set(name ${V_OUTPUT_NAME})
   endif()
   vexa_warnings(${target})
+  if(NOT V_NO_INSTALL)
+    install(TARGETS ${target} RUNTIME DESTINATION ${VEXA_INSTALL_PROGRAM_DIR})
+    set_property(GLOBAL APPEND PROPERTY VEXA_PROGRAMS ${name})
+  endif()
 endfunction()
 
 # vexa_test(<target> [LABEL unit|gui|golden|property] [DEPS targets...]
