@@ -10,9 +10,9 @@
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/regex/RegexMatcher.h"
-#include "editor/document/text/DocumentStatus.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/document/text/TextLine.h"
+#include "editor/shell/status/ReportStatus.h"
 #include "editor/view/binding/ContextPane.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/keymaps/Keymap.h"
@@ -48,10 +48,11 @@ struct WaitCursorScope {
 CommandContext* CurrentCommandContext() { return currentContext; }
 bool ProgramShuttingDown() { return shuttingDown; }
 
-CommandContext::CommandContext(ContextFrame* owner, TemplateSetList* templates)
+CommandContext::CommandContext(ContextFrame* owner)
     : functionMatcher(std::make_unique<RegexMatcher>(kFunctionMatcherMode)),
       frame(owner),
-      templateSets(templates) {
+      statusBar(owner ? owner->StatusBar() : nullptr),
+      templateSets(owner ? owner->TemplateSets() : nullptr) {
   const EditorOptions* options = EditorOptions::Instance();
   LoadConfiguredKeymap(options ? options->KeymapName() : kDefaultKeymapName);
   currentContext = this;
@@ -74,7 +75,7 @@ CommandContext::~CommandContext() {
 }
 
 void CommandContext::Report(const char* text, int beepKind) {
-  ReportDocumentStatus(text, beepKind);
+  ReportStatus(statusBar, text, beepKind);
 }
 
 bool CommandContext::RefuseReadOnly(const TextDocument& doc) {

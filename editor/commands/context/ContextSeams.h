@@ -10,6 +10,8 @@
 
 class ContextPane;
 class KeyTextMenuBar;
+class MainStatusBar;
+class TemplateSetList;
 
 class ContextFrame {
  public:
@@ -20,6 +22,9 @@ class ContextFrame {
 
   virtual ~ContextFrame() = default;
   virtual win::HWND Window() const = 0;
+  // The frame's status bar and template sets; null while they do not exist.
+  virtual MainStatusBar* StatusBar() = 0;
+  virtual TemplateSetList* TemplateSets() = 0;
   // Opens (or finds) the document and goes to the line; the result of the open.
   virtual int OpenDocument(const char* name, int line, int flags) = 0;
   virtual int SaveDocumentWindow(ContextPane& pane) = 0;

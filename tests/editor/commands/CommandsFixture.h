@@ -18,6 +18,7 @@
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/DocumentStatus.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/shell/status/MainStatusBar.h"
 #include "editor/view/binding/ContextPane.h"
 #include "editor/view/keymaps/MenuKeyTexts.h"
 #include "platform/win/Gui.h"
@@ -76,6 +77,15 @@ class FakeOutputWindow : public ContextOutputWindow {
   std::string documentFile;
 };
 
+// A status bar that keeps every text it was given to show.
+class TestStatusBar : public MainStatusBar {
+ public:
+  std::vector<std::string> shown;
+
+ protected:
+  void ShowMessageText(const std::string& text) override { shown.push_back(text); }
+};
+
 class FakeFrame : public ContextFrame {
  public:
   struct Opened {
@@ -85,6 +95,8 @@ class FakeFrame : public ContextFrame {
     bool operator==(const Opened&) const = default;
   };
   win::HWND Window() const override { return window; }
+  MainStatusBar* StatusBar() override { return &statusBar; }
+  TemplateSetList* TemplateSets() override { return nullptr; }
   int OpenDocument(const char* name, int line, int flags) override {
     opened.push_back({name, line, flags});
     return 1;
@@ -105,6 +117,7 @@ class FakeFrame : public ContextFrame {
   void PumpMessages() override { ++pumps; }
 
   win::HWND window = nullptr;
+  TestStatusBar statusBar;
   std::vector<Opened> opened;
   int saves = 0;
   KeyTextMenuBar* menuBar = nullptr;
@@ -125,6 +138,7 @@ class CommandsTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", temp_.File("config").c_str(), 1);
     ResetWindows();
     win::TheNullBackend().Clear();
+    win::TheNullBackend().SetWaveOutDeviceCount(1);
     Reports().clear();
     Commands().clear();
     SetDocumentStatusReporter([](const char* text, int beep, int) {

@@ -80,13 +80,10 @@ TEST_F(Context, ReadOnlyRefusalAndBookmarks) {
   EXPECT_EQ(document_.CursorLine(), 2);
   const std::string readOnly = "The document can not be changed as it is marked as 'Read Only'";
   const std::string badNumber = "Vexa only supports bookmarks '0' through '9'.";
-  EXPECT_EQ(Reports(), (std::vector<StatusReport>{{readOnly, 64},
-                                                  {readOnly, 64},
-                                                  {"Bookmark '3' dropped", 0},
-                                                  {"At bookmark '3'", 0},
-                                                  {badNumber, 64},
-                                                  {"No bookmark set at this location.", 64},
-                                                  {badNumber, 64}}));
+  EXPECT_EQ(frame_.statusBar.shown,
+            (std::vector<std::string>{readOnly, "Bookmark '3' dropped", "At bookmark '3'",
+                                      badNumber, "No bookmark set at this location.", badNumber}));
+  EXPECT_EQ(win::TheNullBackend().Beeps(), (std::vector<win::UINT>{64, 64, 64, 64, 64}));
 }
 
 TEST_F(Context, ScrollTextIntoView) {
@@ -115,8 +112,10 @@ TEST_F(Context, KeymapOptionAndTheDefaultInstead) {
   options_->SetKeymapName("missing");
   EXPECT_EQ(context_->LoadConfiguredKeymap(options_->KeymapName()), 0);
   EXPECT_STREQ(options_->KeymapName(), "<Default Keymap>");
-  EXPECT_EQ(Reports().back().text, "Error loading the keymap specified so using default keymap!");
-  EXPECT_EQ(Reports().back().beep, 0);
+  EXPECT_EQ(frame_.statusBar.Message(),
+            "Error loading the keymap specified so using default keymap!");
+  EXPECT_TRUE(win::TheNullBackend().Beeps().empty() ||
+              win::TheNullBackend().Beeps().back() == 16);  // the file's own error
   EXPECT_EQ(menu.text, "&Save\tCtrl+S");
 
   Keymap mine;
