@@ -53,15 +53,13 @@ class Pane : public ContextPane {
 class Frame : public ContextFrame {
  public:
   win::HWND Window() const override { return window; }
+  MainStatusBar* StatusBar() override { return nullptr; }
+  TemplateSetList* TemplateSets() override { return nullptr; }
   int OpenDocument(const char*, int, int) override { return 0; }
   int SaveDocumentWindow(ContextPane&) override { return 0; }
-  KeyTextMenuBar* MenuBar() override { return nullptr; }
   bool IsActiveChildMaximized() const override { return false; }
-  std::string FileMenuItemText(int) const override { return ""; }
   std::vector<Child> Children() const override { return {}; }
-  int TrackAssociatedFiles(ContextPane&, const std::vector<std::string>&, int) override {
-    return 0;
-  }
+  void SetMenuHelpSource(win::HMENU) override {}
   void ShowLineColumn(int, int) override {}
   void ShowLine(int) override {}
   void PumpMessages() override {}

@@ -18,6 +18,7 @@
 #include "editor/view/keymaps/Keymap.h"
 #include "editor/view/keymaps/MenuKeyTexts.h"
 #include "platform/win/Backend.h"
+#include "platform/win/menu/Menus.h"
 #include "platform/win/window/Activation.h"
 #include "platform/win/window/ShowState.h"
 #include "platform/win/window/Window.h"
@@ -189,8 +190,8 @@ int CommandContext::LoadConfiguredKeymap(const char* name) {
     // The option keeps the stored form of the name (MYKEYS.bnd is Mykeys).
     options->SetKeymapName(stored.c_str());
   }
-  if (frame != nullptr && frame->MenuBar() != nullptr)
-    UpdateMenuKeyTexts(*keymap, *frame->MenuBar(), frame->IsActiveChildMaximized() ? 1 : 0);
+  if (frame != nullptr)
+    UpdateMenuKeyTexts(*keymap, frame->Window(), frame->IsActiveChildMaximized() ? 1 : 0);
   SetCurrentKeymap(keymap.get());
   return result;
 }
@@ -285,9 +286,12 @@ int CommandContext::QueryReloadChangedFile(ContextPane* changed) {
 int CommandContext::OpenRecentFile(int n) {
   WaitCursorScope wait;
   if (frame == nullptr) return 0;
-  std::string name = frame->FileMenuItemText(cmd::FileReload1 + n);
-  if (name.size() > kNameLength - 1) name.resize(kNameLength - 1);
-  return name.empty() ? 0 : frame->OpenDocument(name.c_str(), 0, 0);
+  const win::HMENU fileMenu =
+      win::GetSubMenu(win::GetMenu(frame->Window()), frame->IsActiveChildMaximized() ? 1 : 0);
+  char name[kNameLength] = "";
+  win::GetMenuStringA(fileMenu, static_cast<win::UINT>(cmd::FileReload1 + n), name, sizeof name,
+                      win::MF_BYCOMMAND);
+  return name[0] == '\0' ? 0 : frame->OpenDocument(name, 0, 0);
 }
 
 int CommandContext::ScrollTextIntoView(int column, int line, int length) {

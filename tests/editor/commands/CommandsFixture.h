@@ -20,9 +20,9 @@
 #include "editor/document/text/TextDocument.h"
 #include "editor/shell/status/MainStatusBar.h"
 #include "editor/view/binding/ContextPane.h"
-#include "editor/view/keymaps/MenuKeyTexts.h"
 #include "platform/win/Gui.h"
 #include "platform/win/backend/NullBackend.h"
+#include "platform/win/menu/Menus.h"
 #include "platform/win/resources/Resources.h"
 #include "platform/win/window/WindowObject.h"
 #include "resources/ProgramResources.h"
@@ -102,15 +102,19 @@ class FakeFrame : public ContextFrame {
     return 1;
   }
   int SaveDocumentWindow(ContextPane&) override { return ++saves; }
-  KeyTextMenuBar* MenuBar() override { return menuBar; }
   bool IsActiveChildMaximized() const override { return maximized; }
-  std::string FileMenuItemText(int id) const override { return id == 1015 ? "/recent/two.c" : ""; }
   std::vector<Child> Children() const override { return children; }
-  int TrackAssociatedFiles(ContextPane&, const std::vector<std::string>& items,
-                           int firstId) override {
-    offered = items;
-    offeredFirstId = firstId;
-    return 1;
+  // Reads the pop-up while it is open.
+  void SetMenuHelpSource(win::HMENU popup) override {
+    if (popup == nullptr) return;
+    offered.clear();
+    offeredIds.clear();
+    for (int i = 0; i < win::GetMenuItemCount(popup); ++i) {
+      char text[300] = "";
+      win::GetMenuStringA(popup, static_cast<win::UINT>(i), text, sizeof text, win::MF_BYPOSITION);
+      offered.push_back(text);
+      offeredIds.push_back(static_cast<int>(win::GetMenuItemID(popup, i)));
+    }
   }
   void ShowLineColumn(int line, int column) override { shown = {line, column}; }
   void ShowLine(int line) override { shown = {line, -1}; }
@@ -120,11 +124,10 @@ class FakeFrame : public ContextFrame {
   TestStatusBar statusBar;
   std::vector<Opened> opened;
   int saves = 0;
-  KeyTextMenuBar* menuBar = nullptr;
   bool maximized = false;
   std::vector<Child> children;
   std::vector<std::string> offered;
-  int offeredFirstId = 0;
+  std::vector<int> offeredIds;
   std::pair<int, int> shown{-1, -1};
   int pumps = 0;
 };

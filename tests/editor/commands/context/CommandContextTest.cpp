@@ -8,19 +8,27 @@
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/keymaps/Keymap.h"
 #include "editor/view/keymaps/KeymapFiles.h"
+#include "platform/win/input/InputEvents.h"
 #include "tests/editor/commands/CommandsFixture.h"
 
 namespace {
 
-class OneItemMenu : public KeyTextMenuBar {
- public:
-  int ItemCount(int popup) const override { return popup == 0 ? 1 : -1; }
-  int ItemId(int, int) const override { return cmd::FileSave; }
-  std::string ItemText(int, int) const override { return text; }
-  void ReplaceItem(int, int, int, const std::string& replaced) override { text = replaced; }
-  void Redraw() override {}
-  std::string text = "&Save";
-};
+// A menu bar whose File pop-up holds Save and the second recent file.
+win::HMENU MakeMenuBar(win::HWND frame) {
+  const win::HMENU bar = win::CreateMenu();
+  const win::HMENU file = win::CreatePopupMenu();
+  win::AppendMenuA(file, win::MF_STRING, cmd::FileSave, "&Save");
+  win::AppendMenuA(file, win::MF_STRING, cmd::FileReload2, "/recent/two.c");
+  win::AppendMenuA(bar, win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(file), "&File");
+  win::SetMenu(frame, bar);
+  return file;
+}
+
+std::string ItemText(win::HMENU menu, int id) {
+  char text[100] = "";
+  win::GetMenuStringA(menu, static_cast<win::UINT>(id), text, sizeof text, win::MF_BYCOMMAND);
+  return text;
+}
 
 using Context = CommandsTest;
 
@@ -107,8 +115,7 @@ TEST_F(Context, ScrollTextIntoView) {
 }
 
 TEST_F(Context, KeymapOptionAndTheDefaultInstead) {
-  OneItemMenu menu;
-  frame_.menuBar = &menu;
+  const win::HMENU file = MakeMenuBar(frame_.window);
   options_->SetKeymapName("missing");
   EXPECT_EQ(context_->LoadConfiguredKeymap(options_->KeymapName()), 0);
   EXPECT_STREQ(options_->KeymapName(), "<Default Keymap>");
@@ -116,7 +123,7 @@ TEST_F(Context, KeymapOptionAndTheDefaultInstead) {
             "Error loading the keymap specified so using default keymap!");
   EXPECT_TRUE(win::TheNullBackend().Beeps().empty() ||
               win::TheNullBackend().Beeps().back() == 16);  // the file's own error
-  EXPECT_EQ(menu.text, "&Save\tCtrl+S");
+  EXPECT_EQ(ItemText(file, cmd::FileSave), "&Save\tCtrl+S");
 
   Keymap mine;
   mine.Bind(0, 0, {win::VK_F2, 0, cmd::FileSave});
@@ -127,7 +134,7 @@ TEST_F(Context, KeymapOptionAndTheDefaultInstead) {
   EXPECT_STREQ(options_->KeymapName(), "Mykeys");
   EXPECT_EQ(context_->keymap->LookupKey(win::VK_F2, 0), cmd::FileSave);
   EXPECT_EQ(CurrentKeymap(), context_->keymap.get());
-  EXPECT_EQ(menu.text, "&Save\tF2");
+  EXPECT_EQ(ItemText(file, cmd::FileSave), "&Save\tF2");
 }
 
 TEST_F(Context, AssociatedFilesRecentFilesAndOutputWindows) {
@@ -136,15 +143,27 @@ TEST_F(Context, AssociatedFilesRecentFilesAndOutputWindows) {
   for (const char* name : {"MAIN.C", "MAIN.H", "main.obj", "MAINX.C", "other.c"})
     TempFolder::Write(folder + name, "");
   context_->SelectPane(&pane_);
+  MakeMenuBar(frame_.window);
+  win::SetFocus(pane_.window);
+  const auto closeThePopup = [] {
+    for (bool down : {true, false}) {
+      win::input::KeyEvent escape;
+      escape.virtualKey = win::VK_ESCAPE;
+      escape.down = down;
+      win::input::PostKey(escape);
+    }
+  };
+  closeThePopup();
   EXPECT_EQ(ListAssociatedFiles(*context_, (folder + "MAIN.C").c_str()), 1);
   EXPECT_EQ(frame_.offered, (std::vector<std::string>{folder + "MAIN.H", folder + "main.obj"}));
-  EXPECT_EQ(frame_.offeredFirstId, 2666);
+  EXPECT_EQ(frame_.offeredIds, (std::vector<int>{2666, 2667}));
   EXPECT_EQ(context_->associatedFiles->busy, 0);
   EXPECT_EQ(context_->OpenAssociatedFile(1), 1);
   EXPECT_EQ(context_->OpenAssociatedFile(2), 0);
   EXPECT_EQ(frame_.opened.back().name, folder + "main.obj");
 
   for (int i = 0; i < 12; ++i) TempFolder::Write(folder + "MAIN." + std::to_string(i), "");
+  closeThePopup();
   EXPECT_EQ(ListAssociatedFiles(*context_, (folder + "MAIN.C").c_str()), 1);
   EXPECT_EQ(frame_.offered.size(), 9u);
   context_->associatedFiles->busy = 1;
