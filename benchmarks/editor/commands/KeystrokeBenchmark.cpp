@@ -14,9 +14,9 @@
 #include "editor/document/text/TextDocument.h"
 #include "editor/document/text/TextLine.h"
 #include "editor/document/text/TextSettings.h"
-#include "editor/view/binding/ContextPane.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "platform/win/Gui.h"
+#include "tests/editor/commands/ContextFakes.h"
 
 namespace {
 
@@ -25,45 +25,6 @@ class Settings : public TextSettings {
   int TabSize() const override { return 4; }
   bool InsertMode() const override { return true; }
   bool UseTabs() const override { return false; }
-};
-
-class FixedScroller : public ContextScroller {
- public:
-  int VisibleColumns() const override { return 120; }
-  int VisibleLines() const override { return 60; }
-  int LeftColumn() const override { return 0; }
-  void ScrollTo(int, int) override {}
-};
-
-class Pane : public ContextPane {
- public:
-  win::HWND Window() const override { return window; }
-  win::HWND HostWindow() const override { return window; }
-  TextDocument* Document() override { return document; }
-  ContextScroller* Scroller() override { return &scroller; }
-  DocumentType* BoundDocumentType() override { return nullptr; }
-  void Refresh(int) override { ++refreshes; }
-  int ReloadFromDisk() override { return 0; }
-  win::HWND window = nullptr;
-  TextDocument* document = nullptr;
-  FixedScroller scroller;
-  long refreshes = 0;
-};
-
-class Frame : public ContextFrame {
- public:
-  win::HWND Window() const override { return window; }
-  MainStatusBar* StatusBar() override { return nullptr; }
-  TemplateSetList* TemplateSets() override { return nullptr; }
-  int OpenDocument(const char*, int, int) override { return 0; }
-  int SaveDocumentWindow(ContextPane&) override { return 0; }
-  bool IsActiveChildMaximized() const override { return false; }
-  std::vector<Child> Children() const override { return {}; }
-  void SetMenuHelpSource(win::HMENU) override {}
-  void ShowLineColumn(int, int) override {}
-  void ShowLine(int) override {}
-  void PumpMessages() override {}
-  win::HWND window = nullptr;
 };
 
 win::LRESULT FrameProc(win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam) {
@@ -82,10 +43,10 @@ void BM_KeystrokeToCommand(benchmark::State& state) {
   frameClass.lpfnWndProc = &FrameProc;
   frameClass.lpszClassName = "BenchFrame";
   win::RegisterClassA(&frameClass);
-  Frame frame;
+  FakeFrame frame;
   frame.window = win::CreateWindowExA(0, "BenchFrame", "Vexa", win::WS_OVERLAPPEDWINDOW, 0, 0, 400,
                                       300, nullptr, nullptr, nullptr, nullptr);
-  Pane pane;
+  FakePane pane;
   pane.window = win::CreateWindowExA(0, "BenchFrame", "", win::WS_CHILD, 0, 0, 300, 200,
                                      frame.window, nullptr, nullptr, nullptr);
   auto document = std::make_unique<TextDocument>();

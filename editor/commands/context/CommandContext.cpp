@@ -37,13 +37,6 @@ constexpr int kShowRestore = 9;
 CommandContext* currentContext = nullptr;
 bool shuttingDown = false;
 
-struct WaitCursorScope {
-  WaitCursorScope() { BeginWaitCursor(); }
-  ~WaitCursorScope() { EndWaitCursor(); }
-  WaitCursorScope(const WaitCursorScope&) = delete;
-  WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
-
 }  // namespace
 
 CommandContext* CurrentCommandContext() { return currentContext; }

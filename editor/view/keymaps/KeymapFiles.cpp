@@ -22,13 +22,6 @@ constexpr int kNewerKeymap = 2939;
 constexpr int kReadOnlyPermission = 0x180;
 constexpr int kBindingBytes = 6;
 
-struct WaitCursorScope {
-  WaitCursorScope() { BeginWaitCursor(); }
-  ~WaitCursorScope() { EndWaitCursor(); }
-  WaitCursorScope(const WaitCursorScope&) = delete;
-  WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
-
 void ReportFileError(int id, const std::string& name) {
   ReportDocumentStatus(TheMessageText().Format(id, name.c_str()), 16);
 }
