@@ -197,3 +197,46 @@ TEST_F(Context, HandedOverFile) {
   EXPECT_EQ(frame_.opened, (std::vector<FakeFrame::Opened>{{"/src/handed.c", 42, 0}}));
   EXPECT_GE(frame_.pumps, 2);
 }
+
+TEST_F(Context, InsertSaveAndReloadTheCurrentDocument) {
+  EXPECT_EQ(context_->SaveCurrentDocument(), 0);  // no pane
+  context_->SelectPane(&pane_);
+  const std::string inserted = temp_.File("inserted.txt");
+  TempFolder::Write(inserted, "one\ntwo\n");
+  EXPECT_EQ(context_->InsertFile(inserted.c_str(), 0), 1);
+  EXPECT_EQ(document_.LineCount(), 5);
+  EXPECT_EQ(frame_.statusBar.Message(), "Write successful.");
+  EXPECT_EQ(context_->InsertFile(temp_.File("missing.txt").c_str(), 0), 0);
+  ASSERT_EQ(win::TheNullBackend().Boxes().size(), 1u);
+  EXPECT_EQ(win::TheNullBackend().Boxes()[0].text,
+            "The program was unable to write to the file 'missing.txt'.\nThe file may be write "
+            "protected or does not exist!");
+
+  EXPECT_EQ(context_->SaveCurrentDocument(), 1);
+  EXPECT_EQ(frame_.saves, 1);
+  EXPECT_EQ(win::GetFocus(), pane_.window);
+  document_.SetReadOnly(true);
+  EXPECT_EQ(context_->SaveCurrentDocument(), 0);
+  EXPECT_EQ(frame_.saves, 1);
+  document_.SetReadOnly(false);
+
+  // Changed on disk: the answer Yes reloads and shows the name (the FileName command).
+  const std::string path = temp_.File("watched.c");
+  TempFolder::Write(path, "x\n");
+  document_.SetFileName(path.c_str());
+  win::TheNullBackend().Clear();
+  win::TheNullBackend().QueueAnswer(win::IDNO);
+  EXPECT_EQ(context_->QueryReloadChangedFile(&pane_), 0);
+  ASSERT_EQ(win::TheNullBackend().Boxes().size(), 1u);
+  EXPECT_EQ(win::TheNullBackend().Boxes()[0].text,
+            "The file '" + path +
+                "' has been changed by another \napplication. Do you want to reload this file?");
+  EXPECT_EQ(context_->QueryReloadChangedFile(&pane_), 0);  // no change since the last look
+  std::filesystem::last_write_time(
+      path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+  win::TheNullBackend().QueueAnswer(win::IDYES);
+  const int counter = context_->commandCounter;
+  EXPECT_EQ(context_->QueryReloadChangedFile(&pane_), 1);
+  EXPECT_EQ(pane_.reloads, 1);
+  EXPECT_EQ(context_->commandCounter, counter + 1);
+}
