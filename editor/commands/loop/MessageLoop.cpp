@@ -3,6 +3,7 @@
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/loop/KeyFilter.h"
 #include "platform/win/input/Translate.h"
+#include "platform/win/mdi/Mdi.h"
 #include "platform/win/message/MessageQueue.h"
 #include "platform/win/window/Messages.h"
 #include "platform/win/window/Window.h"
@@ -33,7 +34,7 @@ void RunMessageLoop(LoopApplication& application) {
       continue;
     const win::HWND mdiClient = application.MdiClient();
     if (!application.IsModalRunning() && mdiClient != nullptr &&
-        application.TranslateMdiSystemKey(mdiClient, message))
+        win::TranslateMDISysAccel(mdiClient, &message))
       continue;
     if (dialog != nullptr && win::IsWindow(dialog) && application.IsDialogMessage(dialog, message))
       continue;

@@ -20,7 +20,6 @@ class LoopApplication {
   virtual win::HWND MdiClient() const = 0;
   // The active dialog window, or null.
   virtual win::HWND ActiveDialog() const = 0;
-  virtual bool TranslateMdiSystemKey(win::HWND mdiClient, const win::MSG& message) = 0;
   virtual bool IsDialogMessage(win::HWND dialog, const win::MSG& message) = 0;
   virtual void SetExitCode(int code) = 0;
 };
