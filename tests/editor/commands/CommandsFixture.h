@@ -1,6 +1,6 @@
 // A command context against a document with no edit window: a recording frame window whose
 // WM_COMMANDs go to the dispatcher, a pane of a plain window over a TextDocument, the
-// program's string tables, collected status messages and a program in a private folder.
+// program's string tables and a program in a private folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/context/ContextSeams.h"
 #include "editor/document/options/EditorOptions.h"
-#include "editor/document/text/DocumentStatus.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/shell/status/MainStatusBar.h"
 #include "editor/view/binding/ContextPane.h"
@@ -30,12 +29,6 @@
 #include "tests/editor/document/text/DocumentFixture.h"
 #include "tests/platform/win/TempFolder.h"
 
-struct StatusReport {
-  std::string text;
-  int beep;
-  bool operator==(const StatusReport&) const = default;
-};
-
 class CommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,11 +39,7 @@ class CommandsTest : public ::testing::Test {
     ResetWindows();
     win::TheNullBackend().Clear();
     win::TheNullBackend().SetWaveOutDeviceCount(1);
-    Reports().clear();
     Commands().clear();
-    SetDocumentStatusReporter([](const char* text, int beep, int) {
-      Reports().push_back({text, beep});
-    });
     InstallTextSettings(&settings_);
     std::filesystem::create_directories(temp_.File("prog"));
     options_ = std::make_unique<EditorOptions>(temp_.File("prog") + "/vexa32");
@@ -78,7 +67,6 @@ class CommandsTest : public ::testing::Test {
     context_.reset();
     ResetWindows();
     InstallTextSettings(nullptr);
-    SetDocumentStatusReporter(nullptr);
     options_.reset();
     win::InstallResources({});
     win::TheNullBackend().Clear();
@@ -99,10 +87,6 @@ class CommandsTest : public ::testing::Test {
   static std::vector<int>& Commands() {
     static std::vector<int> ids;
     return ids;
-  }
-  static std::vector<StatusReport>& Reports() {
-    static std::vector<StatusReport> reports;
-    return reports;
   }
   static std::string& PaneCharacters() {
     static std::string typed;
