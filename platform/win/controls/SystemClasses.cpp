@@ -7,10 +7,7 @@
 
 namespace win::detail {
 
-void RegisterSystemClasses() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
+void RegisterControlClasses() {
   struct Entry {
     const char* name;
     WNDPROC proc;
