@@ -183,17 +183,26 @@ TEST_F(MdiFrameTest, AClickOnTheBarOpensAQtMenuThatTheKeysDrive) {
   QString shownText;
   // While the menu mode runs (inside the dispatch of the click), keys reach the pop-up: a
   // pop-up opened by the mouse has nothing highlighted, so Down goes to New, then Open.
+  auto type = [](QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  };
+  QImage picture;
   QTimer::singleShot(100, [&] {
     QMenu* popup = platform->Presenter().Menus().PopupAt(1);
     popupSeen = popup && popup->isVisible();
     if (!popupSeen) return;
     shownText = popup->actions().value(0) ? popup->actions()[0]->text() : QString();
-    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-      QApplication::sendEvent(popup, &press);
-      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-      QApplication::sendEvent(popup, &release);
-    }
+    type(popup, Qt::Key_Down);
+  });
+  QTimer::singleShot(200, [&] {
+    QMenu* popup = platform->Presenter().Menus().PopupAt(1);
+    if (!popup || !popup->isVisible()) return;
+    picture = popup->grab().toImage();  // New highlighted, the key texts at the right
+    type(popup, Qt::Key_Down);
+    type(popup, Qt::Key_Return);
   });
   QTimer::singleShot(3000, [] {  // never hang: the menu closes in any case
     if (detail::CurrentMenuLoop()) detail::PostMenuInput(detail::MenuInput::Cancel, nullptr, 0);
@@ -204,6 +213,10 @@ TEST_F(MdiFrameTest, AClickOnTheBarOpensAQtMenuThatTheKeysDrive) {
   QApplication::sendEvent(qbar, &press);
   Loop();
   EXPECT_TRUE(popupSeen);
+  ASSERT_FALSE(picture.isNull());
+  const char* dir = std::getenv("VEXA_BIN_DIR");
+  EXPECT_TRUE(picture.save(
+      QString::fromStdString(std::string(dir ? dir : ".") + "/platform_qt_file_menu.png")));
   EXPECT_EQ(shownText, QStringLiteral("&New\tCtrl+N"));
   EXPECT_EQ(g_commands, std::vector<UINT>{1002});
   EXPECT_EQ(detail::CurrentMenuLoop(), nullptr);
