@@ -59,7 +59,7 @@ void SendSelect(Loop& loop, bool byMouse) {
   UINT flags =
       (item->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR)) | MF_HILITE;
   MenuObject* m = MenuOf(top);
-  if (m && m->systemOf) flags |= MF_SYSMENU;
+  if ((m && m->systemOf) || (item->flags & MF_SYSMENU)) flags |= MF_SYSMENU;
   if (byMouse) flags |= MF_MOUSESELECT;
   UINT what = (item->flags & MF_POPUP) ? static_cast<UINT>(top.highlighted) : item->id;
   SendMessageA(loop.state.owner, WM_MENUSELECT,
