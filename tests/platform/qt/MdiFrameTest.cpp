@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
@@ -105,6 +106,7 @@ class MdiFrameTest : public testing::Test {
     AppendMenuA(file, MF_STRING, 1001, "&New\tCtrl+N");
     AppendMenuA(file, MF_STRING, 1002, "&Open...\tAlt+E");
     AppendMenuA(file, MF_STRING | MF_GRAYED, 1004, "&Save\tCtrl+S");
+    AppendMenuA(GetSubMenu(bar, 1), MF_STRING, 1202, "&Undo\tCtrl+Z");
     windowMenu = GetSubMenu(bar, 9);
     AppendMenuA(windowMenu, MF_STRING, 1087, "&Cascade");
     AppendMenuA(windowMenu, MF_STRING, 1083, "&Tile");
@@ -197,10 +199,32 @@ TEST_F(MdiFrameTest, AClickOnTheBarOpensAQtMenuThatTheKeysDrive) {
     shownText = popup->actions().value(0) ? popup->actions()[0]->text() : QString();
     type(popup, Qt::Key_Down);
   });
+  // The mouse moved over Edit on the bar shows Edit's pop-up, and back over File, File's.
+  auto moveOverBar = [this, qbar](int index) {
+    QMenu* popup = platform->Presenter().Menus().PopupAt(1);
+    if (!popup) return;
+    QPoint global = qbar->mapToGlobal(qbar->actionGeometry(qbar->actions()[index]).center());
+    QMouseEvent move(QEvent::MouseMove, popup->mapFromGlobal(global), global, Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(popup, &move);
+  };
+  QString editText;
   QTimer::singleShot(200, [&] {
     QMenu* popup = platform->Presenter().Menus().PopupAt(1);
     if (!popup || !popup->isVisible()) return;
     picture = popup->grab().toImage();  // New highlighted, the key texts at the right
+    moveOverBar(1);
+  });
+  QTimer::singleShot(300, [&] {
+    QMenu* popup = platform->Presenter().Menus().PopupAt(1);
+    if (popup && popup->isVisible() && !popup->actions().isEmpty())
+      editText = popup->actions()[0]->text();
+    moveOverBar(0);
+  });
+  QTimer::singleShot(400, [&] {
+    QMenu* popup = platform->Presenter().Menus().PopupAt(1);
+    if (!popup || !popup->isVisible()) return;
+    type(popup, Qt::Key_Down);
     type(popup, Qt::Key_Down);
     type(popup, Qt::Key_Return);
   });
@@ -213,6 +237,7 @@ TEST_F(MdiFrameTest, AClickOnTheBarOpensAQtMenuThatTheKeysDrive) {
   QApplication::sendEvent(qbar, &press);
   Loop();
   EXPECT_TRUE(popupSeen);
+  EXPECT_EQ(editText, QStringLiteral("&Undo\tCtrl+Z"));
   ASSERT_FALSE(picture.isNull());
   const char* dir = std::getenv("VEXA_BIN_DIR");
   EXPECT_TRUE(picture.save(
