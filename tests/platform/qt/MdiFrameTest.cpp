@@ -247,3 +247,23 @@ TEST_F(MdiFrameTest, AClickOnTheBarOpensAQtMenuThatTheKeysDrive) {
   EXPECT_EQ(detail::CurrentMenuLoop(), nullptr);
   EXPECT_FALSE(platform->Presenter().Menus().PopupAt(1)->isVisible());
 }
+
+TEST_F(MdiFrameTest, ACaptionActivatesItsChildAndDragsIt) {
+  QWidget* back = Widget(children[0]);
+  RECT before;
+  GetWindowRect(children[0], &before);
+  auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, local, back->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(back, &e);
+  };
+  send(QEvent::MouseButtonPress, QPoint(40, 8), Qt::LeftButton);
+  send(QEvent::MouseMove, QPoint(70, 28), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, QPoint(70, 28), Qt::NoButton);
+  Loop();
+  EXPECT_EQ(reinterpret_cast<HWND>(SendMessageA(g_client, WM_MDIGETACTIVE, 0, 0)), children[0]);
+  RECT after;
+  GetWindowRect(children[0], &after);
+  EXPECT_EQ(after.left - before.left, 30);
+  EXPECT_EQ(after.top - before.top, 20);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+}
