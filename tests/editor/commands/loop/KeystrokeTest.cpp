@@ -23,13 +23,10 @@ class TestApplication : public LoopApplication {
     win::PostQuitMessage(7);
   }
   win::HWND MainWindow() const override { return mainWindow; }
-  bool TranslateAccelerator(const win::MSG&) override { return false; }
+  win::HACCEL Accelerators() const override { return nullptr; }
   bool IsModalRunning() const override { return false; }
   win::HWND MdiClient() const override { return mdiClient; }
   win::HWND ActiveDialog() const override { return dialog; }
-  bool IsDialogMessage(win::HWND, const win::MSG& message) override {
-    return message.message == win::WM_KEYDOWN;
-  }
   void SetExitCode(int code) override { exitCode = code; }
 
   bool idleHandlers = true;
