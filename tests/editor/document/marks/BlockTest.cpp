@@ -392,6 +392,45 @@ TEST_F(BlockTest, ShiftingBlocksAndLines) {
   EXPECT_EQ(Texts(e), (std::vector<std::string>{"  \tx", "  \ty", "\tz"}));
 }
 
+TEST_F(BlockTest, AStreamMarkLeavesItsLastLineOutByTheCursorColumn) {
+  struct Case {
+    const char* name;
+    TextPosition anchor, end, cursor;
+    const char* lastLine;
+  };
+  const Case cases[] = {
+      // Marked upwards: corner 2 is at (2,2), the cursor at column 0.
+      {"cursor at column 0", {2, 2}, {0, 0}, {0, 0}, "charlie three"},
+      // Corner 2 at column 0, the cursor inside a line.
+      {"cursor inside a line", {0, 0}, {0, 2}, {3, 1}, "  charlie three"},
+  };
+  for (const Case& c : cases) {
+    TextDocument e(&board);
+    Fill(e, {"alpha one", "bravo two", "charlie three"});
+    e.SetMarkType(kStreamMark);
+    e.BeginMarkAt(c.anchor);
+    e.EndMarkAt(c.end);
+    e.MoveCursorTo(c.cursor.line, c.cursor.column);
+    e.ShiftMark(2, false);
+    EXPECT_EQ(Texts(e)[0], "  alpha one") << c.name;
+    EXPECT_EQ(Texts(e)[2], c.lastLine) << c.name;
+  }
+}
+
+TEST_F(BlockTest, AColumnBlockShiftedRightGetsBlanksOnShortRowsToo) {
+  settings.tabSize = 4;
+  TextDocument e(&board);
+  Fill(e, {"alpha one", "ab", "charlie"});
+  e.GetUndoManager().NextGroup();
+  e.SetMarkType(kColumnMark);
+  e.BeginMarkAt({5, 0});
+  e.EndMarkAt({7, 2});
+  e.ShiftMark(4, false);
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"alpha    one", "ab      ", "charl   ie"}));
+  e.GetUndoManager().Undo();
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"alpha one", "ab", "charlie"}));
+}
+
 TEST_F(BlockTest, WritingTheMarkToAFile) {
   Mark(kStreamMark, {6, 0}, {0, 2});
   const std::string path = temp.File("mark.txt");
