@@ -260,6 +260,21 @@ TEST_F(BlockTest, PastingAColumnBlockMarksItAndTheBriefCursor) {
   EXPECT_EQ(d.CursorLine(), 7);
 }
 
+TEST_F(BlockTest, PastingLeavesTheFollowFlagAsItFoundIt) {
+  for (int blockType : {kLineMark, kColumnMark, kStreamMark})
+    for (int markType : {0, blockType})
+      for (bool follows : {false, true}) {
+        TextDocument e(&board);
+        Fill(e, {"alpha", "bravo"});
+        board.Put("x\r\ny\r\n", blockType);
+        e.MoveCursorTo(1, 2);
+        e.PlaceMarkFollows(follows);
+        e.Paste(markType);
+        EXPECT_EQ(e.MarkFollowsCursor(), follows)
+            << "block " << blockType << " marked " << markType << " follows " << follows;
+      }
+}
+
 TEST_F(BlockTest, MovingAndCopyingTheMarkToTheCursor) {
   Mark(kStreamMark, {2, 0}, {5, 0});
   d.MoveCursorTo(0, 10);
