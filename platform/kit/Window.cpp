@@ -37,9 +37,13 @@ Window::~Window() {
     return;
   }
   // The slots of a half-destroyed object must not run: the window's last messages get the
-  // default procedure.
+  // default procedure. An MDI child is destroyed through its client.
   Detach();
-  win::DestroyWindow(hwnd);
+  if (win::GetWindowLongA(hwnd, win::GWL_EXSTYLE) & win::WS_EX_MDICHILD) {
+    win::SendMessageA(win::GetParent(hwnd), win::WM_MDIDESTROY, reinterpret_cast<win::WPARAM>(hwnd),
+                      0);
+  }
+  if (win::IsWindow(hwnd)) win::DestroyWindow(hwnd);
 }
 
 Window* Window::FromHandle(win::HWND hwnd) {
@@ -112,8 +116,11 @@ win::LRESULT Window::Procedure(win::HWND hwnd, win::UINT message, win::WPARAM wP
     g_expected = nullptr;
     window->Attach(hwnd);
   }
-  if (!window) return win::DefWindowProcA(hwnd, message, wParam, lParam);
-  return window->Deliver(message, wParam, lParam);
+  if (window) return window->Deliver(message, wParam, lParam);
+  // A window the kit let go of (its object is being deleted) keeps its kind's defaults.
+  if (win::GetWindowLongA(hwnd, win::GWL_EXSTYLE) & win::WS_EX_MDICHILD)
+    return win::DefMDIChildProcA(hwnd, message, wParam, lParam);
+  return win::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 win::LRESULT Window::Deliver(win::UINT message, win::WPARAM wParam, win::LPARAM lParam) {
