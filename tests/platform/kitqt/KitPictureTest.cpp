@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/kit/Application.h"
+#include "platform/kit/DisplayContext.h"
+#include "platform/kit/Font.h"
+#include "platform/kit/Layout.h"
+#include "platform/kit/Mdi.h"
+#include "platform/kit/Pane.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPicture.h"
+#include "platform/win/Gui.h"
+
+using namespace win;
+
+namespace {
+
+class QtEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "platform_kitqt_test";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+void RunLoop(int rounds = 5) {
+  for (int i = 0; i < rounds; ++i) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    QApplication::processEvents();
+  }
+}
+
+// A bar painted as the toolbar and the status line look: button-face strip, framed cells.
+class Bar : public kit::MarginBar {
+ public:
+  Bar(kit::Window* parent, int gravity, int thickness, int cells, const char* text)
+      : kit::MarginBar(parent, std::make_unique<kit::MarginSizer>(gravity, thickness), WS_VISIBLE),
+        cells_(cells),
+        text_(text),
+        font_("Helv", 90, FW_NORMAL) {
+    Invalidate();
+  }
+
+ protected:
+  int OnPaint(kit::DisplayContext& display) override {
+    HDC dc = display.Lock();
+    RECT r = ClientRect();
+    HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    FillRect(dc, &r, face);
+    DeleteObject(face);
+    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    HGDIOBJ oldPen = SelectObject(dc, shadow);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    for (int i = 0; i < cells_; ++i) Rectangle(dc, 4 + i * 26, 3, 4 + i * 26 + 23, r.bottom - 3);
+    SelectObject(dc, oldPen);
+    DeleteObject(shadow);
+    SelectObject(dc, font_.Handle());
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, 8 + cells_ * 26, 4, text_.c_str(), static_cast<int>(text_.size()));
+    display.Unlock();
+    return 1;
+  }
+
+ private:
+  int cells_;
+  std::string text_;
+  kit::Font font_;
+};
+
+// A pane showing a few lines of text.
+class TextPane : public kit::Pane {
+ public:
+  TextPane(kit::Window* parent, const char* first) : kit::Pane(parent, WS_VISIBLE), first_(first) {}
+
+ protected:
+  int OnPaint(kit::DisplayContext& display) override {
+    HDC dc = display.Lock();
+    RECT r = ClientRect();
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const char* lines[] = {first_.c_str(), "", "int main(void)", "{", "  return 0;", "}"};
+    int y = 2;
+    for (const char* line : lines) {
+      TextOutA(dc, 4, y, line, static_cast<int>(std::char_traits<char>::length(line)));
+      y += 16;
+    }
+    display.Unlock();
+    return 1;
+  }
+
+ private:
+  std::string first_;
+};
+
+class Document : public kit::MdiChild {
+ public:
+  Document(kit::MdiFrame* frame, const char* title) : kit::MdiChild(frame, title) {
+    pane_ = std::make_unique<TextPane>(this, title);
+    SetLayout(std::make_unique<kit::FillLayout>(pane_.get()));
+  }
+  TextPane& Pane() { return *pane_; }
+
+ private:
+  std::unique_ptr<TextPane> pane_;
+};
+
+class KitPictureTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform = std::make_unique<qt::QtPlatform>();
+    app = std::make_unique<kit::Application>(nullptr, nullptr, "", SW_SHOWNORMAL);
+  }
+  void TearDown() override {
+    app.reset();
+    RunLoop(1);
+    platform.reset();
+  }
+  std::unique_ptr<qt::QtPlatform> platform;
+  std::unique_ptr<kit::Application> app;
+};
+
+TEST_F(KitPictureTest, AnMdiFrameWithBarsAndTwoChildren) {
+  HMENU windowMenu = CreatePopupMenu();
+  AppendMenuA(windowMenu, MF_STRING, 1083, "&Cascade");
+  kit::MdiFrame frame("Vexa", windowMenu);
+  HMENU bar = CreateMenu(), file = CreatePopupMenu();
+  AppendMenuA(file, MF_STRING, 1001, "&New");
+  AppendMenuA(bar, MF_POPUP, HandleValue(file), "&File");
+  AppendMenuA(bar, MF_POPUP, HandleValue(windowMenu), "&Window");
+  frame.SetMenu(bar);
+  frame.Move(40, 40, 640, 420);
+  Bar toolbar(&frame, kit::ZGRAV_TOP, 30, 8, "");
+  Bar status(&frame, kit::ZGRAV_BOTTOM, 22, 0, "Ready");
+  app->SetMainWindow(&frame);
+  frame.Show();
+  Document one(&frame, "one.c"), two(&frame, "two.c");
+  SendMessageA(frame.Client(), WM_MDITILE, MDITILE_VERTICAL, 0);
+  RunLoop();
+
+  // The MDI client fills what the two bars leave.
+  RECT client;
+  GetWindowRect(frame.Client(), &client);
+  RECT c = frame.ClientRect();
+  EXPECT_EQ(client.bottom - client.top, c.bottom - 30 - 22);
+  EXPECT_EQ(client.right - client.left, c.right);
+  QImage picture = qt::GrabWindow(frame.Handle());
+  ASSERT_FALSE(picture.isNull());
+  const char* dir = std::getenv("VEXA_BIN_DIR");
+  std::string path = std::string(dir ? dir : ".") + "/platform_kit_frame.png";
+  EXPECT_TRUE(qt::SaveWindowPicture(frame.Handle(), path.c_str()));
+}
+
+}  // namespace
