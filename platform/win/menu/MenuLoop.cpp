@@ -232,16 +232,17 @@ void Input(Loop& loop, const MSG& msg) {
   auto packed = static_cast<std::uintptr_t>(msg.lParam);
   HMENU menu = HandleFromValue<HMENU>(packed >> 16);
   int position = static_cast<SHORT>(packed & 0xFFFF);
-  if (input == MenuInput::Cancel) {
-    End(loop);
-    return;
-  }
-  // The level of that menu becomes the top: deeper pop-ups close.
+  // Input about a menu that is not open (any more) is stale.
   auto& levels = loop.state.levels;
   std::size_t at = levels.size();
   for (std::size_t i = 0; i < levels.size(); ++i)
     if (levels[i].menu == menu) at = i;
   if (at == levels.size()) return;
+  if (input == MenuInput::Cancel) {
+    End(loop);
+    return;
+  }
+  // The level of that menu becomes the top: deeper pop-ups close.
   bool trimmed = false;
   while (levels.size() > at + 1) {
     levels.pop_back();
