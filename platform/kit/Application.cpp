@@ -79,10 +79,15 @@ void Application::RunIdle() {
                 idle_.end());
 }
 
-bool Application::TakenByDialog(win::MSG&) {
+bool Application::TakenByDialog(win::MSG& msg) {
   win::HWND dialog = ActiveDialog();
-  if (!dialog || !win::IsWindow(dialog)) return false;
-  return false;
+  return dialog && win::IsWindow(dialog) && win::IsDialogMessageA(dialog, &msg);
+}
+
+bool Application::TranslateAccelerator(const win::MSG& msg) {
+  if (!accelerators_ || !mainWindow_ || !mainWindow_->Handle()) return false;
+  win::MSG copy = msg;
+  return win::TranslateAcceleratorA(mainWindow_->Handle(), accelerators_, &copy) != 0;
 }
 
 int Application::Run() {
@@ -95,6 +100,8 @@ int Application::Run() {
       }
     }
     if (!win::GetMessageA(&msg, nullptr, 0, 0)) break;
+    if (!ActiveDialog() && TranslateAccelerator(msg)) continue;
+    if (!ModalRunning() && MdiClient() && win::TranslateMDISysAccel(MdiClient(), &msg)) continue;
     if (TakenByDialog(msg)) continue;
     win::TranslateMessage(&msg);
     win::DispatchMessageA(&msg);

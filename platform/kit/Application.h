@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/kit/EventHandler.h"
+#include "platform/win/dialog/Dialog.h"
 
 namespace kit {
 
@@ -74,9 +75,11 @@ class Application : public EventHandler {
   int ExitCode() const { return exitCode_; }
   void SetExitCode(int code) { exitCode_ = code; }
 
-  // The accelerator table of the main window; the program carries none, so it stays null.
-  void* Accelerators() const { return accelerators_; }
-  void SetAccelerators(void* table) { accelerators_ = table; }
+  // The accelerator table of the main window; the program carries none, so it stays null
+  // (LoadAccelerators finds nothing) and nothing is translated.
+  win::HACCEL Accelerators() const { return accelerators_; }
+  void SetAccelerators(win::HACCEL table) { accelerators_ = table; }
+  bool TranslateAccelerator(const win::MSG& msg);
 
   // The loop a modal run calls; nullptr restores the kit's plain loop.
   void SetModalLoop(ModalLoop* loop) { modalLoop_ = loop; }
@@ -117,7 +120,7 @@ class Application : public EventHandler {
   std::vector<LaterMessage> later_;
   int modalDepth_ = 0;
   int exitCode_ = 0;
-  void* accelerators_ = nullptr;
+  win::HACCEL accelerators_ = nullptr;
   ModalLoop* modalLoop_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/win/cursor/Cursor.h"
 #include "platform/win/dialog/Dialog.h"
+#include "platform/win/mdi/MdiClient.h"
 #include "platform/win/window/Styles.h"
 #include "platform/win/window/WindowClass.h"
 
@@ -38,6 +39,7 @@ void RegisterSystemClasses() {
       wc.hbrBackground = HandleFromValue<HBRUSH>(static_cast<std::uintptr_t>(e.background + 1));
     RegisterClassA(&wc);
   }
+  mdi::RegisterClientClass();
 }
 
 }  // namespace win::detail

@@ -5,8 +5,8 @@
 
 namespace win::detail {
 
-// Registers "BUTTON", "STATIC", "EDIT", "LISTBOX", "COMBOBOX", "ComboLBox", "SCROLLBAR" and the
-// dialog class once; called when a class name is first looked up.
+// Registers "BUTTON", "STATIC", "EDIT", "LISTBOX", "COMBOBOX", "ComboLBox", "SCROLLBAR", the
+// dialog class and "MDICLIENT" once; called when a class name is first looked up.
 void RegisterSystemClasses();
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

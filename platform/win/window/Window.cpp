@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/win/caret/Caret.h"
+#include "platform/win/controls/SystemClasses.h"
 #include "platform/win/cursor/Cursor.h"
 #include "platform/win/gdi/Drawing.h"
 #include "platform/win/menu/MenuLoop.h"
@@ -18,7 +19,6 @@
 #include "platform/win/window/Presenter.h"
 #include "platform/win/window/ShowState.h"
 #include "platform/win/window/Styles.h"
-#include "platform/win/window/SystemClasses.h"
 #include "platform/win/window/SystemMetrics.h"
 #include "platform/win/window/WindowObject.h"
 
