@@ -19,7 +19,23 @@ Control::Control(Window* parent, const char* className, int id, win::DWORD style
   if (hwnd) Subclass(hwnd);
 }
 
+Control::~Control() {
+  if (brush_) win::DeleteObject(brush_);
+}
+
 win::COLORREF Control::BackgroundColor() { return win::CLR_INVALID; }
+
+win::HBRUSH Control::ColorRequest(win::HDC hdc) {
+  win::COLORREF color = BackgroundColor();
+  if (color == win::CLR_INVALID) return nullptr;
+  if (!brush_ || brushColor_ != color) {
+    if (brush_) win::DeleteObject(brush_);
+    brush_ = win::CreateSolidBrush(color);
+    brushColor_ = color;
+  }
+  win::SetBkColor(hdc, color);
+  return brush_;
+}
 
 Button::Button(Window* parent, int id, const char* text, win::DWORD style, const win::RECT& rect)
     : Control(parent, "BUTTON", id, style, rect) {

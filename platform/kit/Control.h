@@ -25,6 +25,10 @@ class Control : public Window {
     return Bindings::Remove(Handle(), BindKind::Notification, code, object, AsHandler(fn));
   }
 
+  ~Control() override;
+  // Answers the parent's colour request with BackgroundColor when that is not CLR_INVALID.
+  win::HBRUSH ColorRequest(win::HDC hdc) override;
+
  protected:
   // A control of the class made as a child of the window (stand-alone).
   Control(Window* parent, const char* className, int id, win::DWORD style, const win::RECT& rect);
@@ -34,6 +38,8 @@ class Control : public Window {
  private:
   Window* parent_;
   int id_;
+  win::HBRUSH brush_ = nullptr;
+  win::COLORREF brushColor_ = 0;
 };
 
 class Button : public Control {

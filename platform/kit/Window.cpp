@@ -212,6 +212,17 @@ bool Window::RunSlot(win::UINT message, win::WPARAM wParam, win::LPARAM lParam,
     case win::WM_PAINT:
       result = Paint();
       return true;
+    case win::WM_CTLCOLORSTATIC:
+    case win::WM_CTLCOLOREDIT:
+    case win::WM_CTLCOLORLISTBOX:
+    case win::WM_CTLCOLORBTN: {
+      Window* control = FromHandle(reinterpret_cast<win::HWND>(lParam));
+      win::HBRUSH brush =
+          control ? control->ColorRequest(reinterpret_cast<win::HDC>(wParam)) : nullptr;
+      if (!brush) return false;
+      result = reinterpret_cast<win::LRESULT>(brush);
+      return true;
+    }
     default:
       return OtherMessage(message, wParam, lParam, result);
   }
@@ -250,6 +261,8 @@ int Window::OnSize(win::WPARAM kind, int, int) {
 }
 
 bool Window::OtherMessage(win::UINT, win::WPARAM, win::LPARAM, win::LRESULT&) { return false; }
+
+win::HBRUSH Window::ColorRequest(win::HDC) { return nullptr; }
 
 Layout& Window::GetLayout() {
   if (!layout_) layout_ = std::make_unique<Layout>();

@@ -75,6 +75,10 @@ class Window : public EventHandler {
   // Applies the layout to the client area now.
   void Relayout();
 
+  // A parent's colour request for this control (WM_CTLCOLOR...): the brush to paint its
+  // background with, nullptr for the default.
+  virtual win::HBRUSH ColorRequest(win::HDC hdc);
+
   // Placed by a layout: moves the window there.
   virtual void Resize(const win::RECT& rect);
 

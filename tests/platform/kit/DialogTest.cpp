@@ -197,6 +197,24 @@ struct DrawnList : kit::ListBox {
   }
 };
 
+// A control whose procedure the kit object replaces: it paints itself and answers its parent's
+// colour request with the button face.
+struct Swatch : kit::StaticText {
+  using kit::StaticText::StaticText;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_PAINT) return kit::StaticText::WindowProc(message, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(Handle(), &ps);
+    HBRUSH red = CreateSolidBrush(RGB(200, 0, 0));
+    RECT r = ClientRect();
+    FillRect(dc, &r, red);
+    DeleteObject(red);
+    EndPaint(Handle(), &ps);
+    return 0;
+  }
+  COLORREF BackgroundColor() override { return GetSysColor(COLOR_BTNFACE); }
+};
+
 TEST_F(DialogTest, ControlObjectsListsCombosAndHandlersOfOtherObjects) {
   kit::Frame frame(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "Frame");
   GotoDialog dialog(&frame);
@@ -253,6 +271,17 @@ TEST_F(DialogTest, ControlObjectsListsCombosAndHandlersOfOtherObjects) {
   EXPECT_FALSE(list.drawn.empty());
   EXPECT_EQ(log, (std::vector<std::string>{"list focus", "sel beta", "list blur", "combo gained",
                                            "edit a", "edit ab"}));
+
+  Swatch swatch(&dialog, 9, "", WS_VISIBLE, RECT{0, 0, 20, 20});
+  InvalidateRect(swatch.Handle(), nullptr, TRUE);
+  UpdateWindow(swatch.Handle());
+  HDC dc = GetDC(swatch.Handle());
+  EXPECT_EQ(GetPixel(dc, 5, 5), RGB(200, 0, 0));
+  EXPECT_NE(SendMessageA(dialog.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                         reinterpret_cast<LPARAM>(swatch.Handle())),
+            0);
+  EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
+  ReleaseDC(swatch.Handle(), dc);
 
   // A sorted list made stand-alone in a window.
   kit::ListBox sorted(&frame, 7, WS_VISIBLE | LBS_SORT, RECT{0, 0, 100, 100});

@@ -7,14 +7,20 @@
 #include <string>
 
 #include "platform/kit/Application.h"
+#include "platform/kit/ComboBox.h"
+#include "platform/kit/Control.h"
+#include "platform/kit/Dialog.h"
 #include "platform/kit/DisplayContext.h"
+#include "platform/kit/Edit.h"
 #include "platform/kit/Font.h"
 #include "platform/kit/Layout.h"
+#include "platform/kit/ListBox.h"
 #include "platform/kit/Mdi.h"
 #include "platform/kit/Pane.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowPicture.h"
 #include "platform/win/Gui.h"
+#include "platform/win/resources/Resources.h"
 
 using namespace win;
 
@@ -121,9 +127,61 @@ class Document : public kit::MdiChild {
   std::unique_ptr<TextPane> pane_;
 };
 
+constexpr char kDialogs[] = R"(
+DIALOG 1300 "Editor Options" 0 0 200 118
+  STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU
+  FONT 8 "Helv"
+  LTEXT         -1   "&Tab size:"     8   10 50 10
+  EDITTEXT      1302 "4"              60  8  30 12 WS_TABSTOP
+  AUTOCHECKBOX  1303 "&Word wrap"     8   26 80 10 WS_TABSTOP
+  AUTORADIOBUTTON 1306 "&Insert"      100 10 60 10 WS_TABSTOP WS_GROUP
+  AUTORADIOBUTTON 1307 "&Overwrite"   100 22 60 10
+  LISTBOX       1304 ""               8   40 90 50 LBS_NOTIFY WS_TABSTOP WS_VSCROLL
+  COMBOBOX      1305 ""               104 40 88 50 CBS_DROPDOWN WS_TABSTOP
+  LTEXT         1308 ""               104 60 88 12
+  DEFPUSHBUTTON 1    "OK"             8   98 50 14 WS_TABSTOP
+  PUSHBUTTON    2    "&Cancel"        64  98 50 14 WS_TABSTOP
+END
+)";
+
+// A status pane on the button face (the parent's colour request answers it).
+class FacePane : public kit::StaticText {
+ public:
+  using kit::StaticText::StaticText;
+
+ protected:
+  win::COLORREF BackgroundColor() override { return GetSysColor(COLOR_BTNFACE); }
+};
+
+// The options dialog with its controls as kit objects.
+class OptionsDialog : public kit::Dialog {
+ public:
+  explicit OptionsDialog(kit::Window* owner) : kit::Dialog(owner, 1300) {
+    tabs.SetLimit(2);
+    wrap.SetChecked(true);
+    insert.SetChecked(true);
+    for (const char* name : {"C source", "C++ source", "Makefile", "Batch file"}) files.Add(name);
+    files.Select(1);
+    for (const char* face : {"Courier", "Fixedsys"}) font.Add(face);
+    font.Select(0);
+    note.SetText("Applies to new documents");
+    tabs.SetFocus();
+  }
+  kit::Edit tabs{this, 1302, true};
+  kit::CheckBox wrap{this, 1303};
+  kit::RadioButton insert{this, 1306};
+  kit::ListBox files{this, 1304};
+  kit::ComboBox font{this, 1305};
+  FacePane note{this, 1308};
+};
+
 class KitPictureTest : public testing::Test {
  protected:
   void SetUp() override {
+    ResourceScript script;
+    std::string error;
+    ASSERT_TRUE(script.Add("dialogs", kDialogs, error)) << error;
+    InstallResources(std::move(script));
     platform = std::make_unique<qt::QtPlatform>();
     app = std::make_unique<kit::Application>(nullptr, nullptr, "", SW_SHOWNORMAL);
   }
@@ -165,6 +223,35 @@ TEST_F(KitPictureTest, AnMdiFrameWithBarsAndTwoChildren) {
   const char* dir = std::getenv("VEXA_BIN_DIR");
   std::string path = std::string(dir ? dir : ".") + "/platform_kit_frame.png";
   EXPECT_TRUE(qt::SaveWindowPicture(frame.Handle(), path.c_str()));
+
+  // A modal dialog with controls over it; its picture is taken while it runs.
+  OptionsDialog dialog(&frame);
+  ASSERT_NE(dialog.Handle(), nullptr);
+  struct Inside : kit::EventHandler {
+    OptionsDialog* dialog;
+    bool shown = false, disabled = false;
+    std::string path;
+    LRESULT Step(const kit::Event& e) {
+      if (e.wParam == 0) {
+        QApplication::processEvents();
+        PostMessageA(dialog->Handle(), WM_USER + 0x100, 1, 0);
+        return 1;
+      }
+      shown = IsWindowVisible(dialog->Handle()) && GetFocus() == dialog->tabs.Handle();
+      disabled = !IsWindowEnabled(GetParent(dialog->Handle()));
+      EXPECT_TRUE(qt::SaveWindowPicture(dialog->Handle(), path.c_str()));
+      dialog->EndDialog(IDOK);
+      return 1;
+    }
+  } inside;
+  inside.dialog = &dialog;
+  inside.path = std::string(dir ? dir : ".") + "/platform_kit_dialog.png";
+  dialog.Bind(WM_USER + 0x100, &inside, &Inside::Step);
+  PostMessageA(dialog.Handle(), WM_USER + 0x100, 0, 0);
+  EXPECT_EQ(dialog.RunModal(), IDOK);
+  EXPECT_TRUE(inside.shown);
+  EXPECT_TRUE(inside.disabled);
+  EXPECT_EQ(dialog.files.ItemText(dialog.files.Selection()), "C++ source");
 }
 
 }  // namespace
