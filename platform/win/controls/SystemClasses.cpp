@@ -2,16 +2,12 @@
 
 #include "platform/win/cursor/Cursor.h"
 #include "platform/win/dialog/Dialog.h"
-#include "platform/win/mdi/MdiClient.h"
 #include "platform/win/window/Styles.h"
 #include "platform/win/window/WindowClass.h"
 
 namespace win::detail {
 
-void RegisterSystemClasses() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
+void RegisterControlClasses() {
   struct Entry {
     const char* name;
     WNDPROC proc;
@@ -39,7 +35,6 @@ void RegisterSystemClasses() {
       wc.hbrBackground = HandleFromValue<HBRUSH>(static_cast<std::uintptr_t>(e.background + 1));
     RegisterClassA(&wc);
   }
-  mdi::RegisterClientClass();
 }
 
 }  // namespace win::detail

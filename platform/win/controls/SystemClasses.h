@@ -5,9 +5,9 @@
 
 namespace win::detail {
 
-// Registers "BUTTON", "STATIC", "EDIT", "LISTBOX", "COMBOBOX", "ComboLBox", "SCROLLBAR", the
-// dialog class and "MDICLIENT" once; called when a class name is first looked up.
-void RegisterSystemClasses();
+// Registers "BUTTON", "STATIC", "EDIT", "LISTBOX", "COMBOBOX", "ComboLBox", "SCROLLBAR" and the
+// dialog class (with the other system classes, when a class name is first looked up).
+void RegisterControlClasses();
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

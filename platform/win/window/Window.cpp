@@ -4,9 +4,10 @@
 #include <cstring>
 
 #include "platform/win/caret/Caret.h"
-#include "platform/win/controls/SystemClasses.h"
 #include "platform/win/cursor/Cursor.h"
 #include "platform/win/gdi/Drawing.h"
+#include "platform/win/mdi/Mdi.h"
+#include "platform/win/mdi/MdiClient.h"
 #include "platform/win/menu/MenuLoop.h"
 #include "platform/win/menu/MenuObject.h"
 #include "platform/win/menu/Menus.h"
@@ -19,6 +20,7 @@
 #include "platform/win/window/Presenter.h"
 #include "platform/win/window/ShowState.h"
 #include "platform/win/window/Styles.h"
+#include "platform/win/window/SystemClasses.h"
 #include "platform/win/window/SystemMetrics.h"
 #include "platform/win/window/WindowObject.h"
 
@@ -150,6 +152,8 @@ BOOL DestroyWindow(HWND hwnd) {
       }
     }
     if (Presenter* p = GetPresenter()) p->WindowDestroyed(hwnd);
+    // The MDI client hears of its child however the child went.
+    if (w->exStyle & WS_EX_MDICHILD) detail::mdi::ChildGone(hwnd);
     SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
     detail::ForgetMenusOf(hwnd);
     detail::WindowTable::Get().Remove(hwnd);

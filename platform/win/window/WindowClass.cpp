@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/win/controls/SystemClasses.h"
 #include "platform/win/window/Styles.h"
+#include "platform/win/window/SystemClasses.h"
 #include "platform/win/window/WindowObject.h"
 
 namespace win {
@@ -33,7 +33,7 @@ std::string NameOf(LPCSTR name) {
 
 namespace detail {
 WindowClassRecord* FindClass(LPCSTR name) {
-  RegisterSystemClasses();  // the controls and dialogs exist in every program
+  RegisterSystemClasses();  // the controls, dialogs and MDI client exist in every program
   std::string wanted = NameOf(name);
   for (auto& c : Classes()) {
     if (strcasecmp(c->name.c_str(), wanted.c_str()) == 0) return c.get();
