@@ -25,22 +25,7 @@ void ComboBox::SetLimit(int characters) {
 }
 
 std::string ComboBox::ItemText(int index) {
-  auto i = static_cast<win::WPARAM>(index);
-  win::LRESULT n = Send(win::CB_GETLBTEXTLEN, i);
-  if (n < 0) return {};
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  n = Send(win::CB_GETLBTEXT, i, reinterpret_cast<win::LPARAM>(text.data()));
-  text.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
-  return text;
-}
-
-std::string ComboBox::Text() const {
-  if (!Handle()) return {};
-  int n = win::GetWindowTextLengthA(Handle());
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  n = win::GetWindowTextA(Handle(), text.data(), n + 1);
-  text.resize(static_cast<std::size_t>(n));
-  return text;
+  return ItemTextOf(win::CB_GETLBTEXTLEN, win::CB_GETLBTEXT, index);
 }
 
 }  // namespace kit

@@ -19,8 +19,6 @@ class ComboBox : public Control {
   int Selection();
   void Select(int index);
   std::string ItemText(int index);
-  std::string Text() const;
-  void SetText(const char* text) { Window::SetText(text); }
   void SetLimit(int characters);
 
   template <class T>

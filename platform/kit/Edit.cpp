@@ -17,15 +17,6 @@ void Edit::SetLimit(int characters) {
 
 void Edit::SelectAll() { Send(win::EM_SETSEL, 0, -1); }
 
-std::string Edit::Text() const {
-  if (!Handle()) return {};
-  int n = win::GetWindowTextLengthA(Handle());
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  n = win::GetWindowTextA(Handle(), text.data(), n + 1);
-  text.resize(static_cast<std::size_t>(n));
-  return text;
-}
-
 bool Edit::OtherMessage(win::UINT message, win::WPARAM wParam, win::LPARAM, win::LRESULT& result) {
   if (message != win::WM_CHAR || !digitsOnly_) return false;
   int c = static_cast<int>(wParam & 0xFF);

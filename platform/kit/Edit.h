@@ -14,7 +14,6 @@ class Edit : public Control {
 
   void SetLimit(int characters);
   void SelectAll();
-  std::string Text() const;
   template <class T>
   BindingId BindChange(T* object, win::LRESULT (T::*fn)(const Event&)) {
     return BindNotification(win::EN_CHANGE, object, fn);

@@ -25,13 +25,7 @@ int ListBox::Selection() { return static_cast<int>(Send(win::LB_GETCURSEL)); }
 void ListBox::Select(int index) { Send(win::LB_SETCURSEL, static_cast<win::WPARAM>(index)); }
 
 std::string ListBox::ItemText(int index) {
-  auto i = static_cast<win::WPARAM>(index);
-  win::LRESULT n = Send(win::LB_GETTEXTLEN, i);
-  if (n < 0) return {};
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  n = Send(win::LB_GETTEXT, i, reinterpret_cast<win::LPARAM>(text.data()));
-  text.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
-  return text;
+  return ItemTextOf(win::LB_GETTEXTLEN, win::LB_GETTEXT, index);
 }
 
 bool ListBox::SetItemData(int index, win::LPARAM data) {

@@ -312,6 +312,15 @@ void Window::Disable() {
 void Window::SetText(const char* text) {
   if (hwnd_) win::SetWindowTextA(hwnd_, text ? text : "");
 }
+std::string Window::Text() const {
+  if (!hwnd_) return {};
+  int n = win::GetWindowTextLengthA(hwnd_);
+  std::string text(static_cast<std::size_t>(n) + 1, '\0');
+  n = win::GetWindowTextA(hwnd_, text.data(), n + 1);
+  text.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+  return text;
+}
+
 void Window::Move(int x, int y, int width, int height, bool repaint) {
   if (hwnd_) win::MoveWindow(hwnd_, x, y, width, height, repaint ? win::TRUE : win::FALSE);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/kit/Bindings.h"
 #include "platform/kit/EventHandler.h"
@@ -40,6 +41,7 @@ class Window : public EventHandler {
   void Enable();
   void Disable();
   void SetText(const char* text);
+  std::string Text() const;
   void Move(int x, int y, int width, int height, bool repaint = true);
   win::RECT ClientRect() const;
   void Invalidate(bool erase = true);
