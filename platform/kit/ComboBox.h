@@ -3,22 +3,14 @@
 
 #include <string>
 
-#include "platform/kit/Control.h"
+#include "platform/kit/ItemList.h"
 
 namespace kit {
 
-class ComboBox : public Control {
+class ComboBox : public ItemList {
  public:
   ComboBox(Window* dialog, int id);
 
-  int Add(const char* text);
-  int Insert(int index, const char* text);
-  int Delete(int index);
-  void Clear();
-  int Count();
-  int Selection();
-  void Select(int index);
-  std::string ItemText(int index);
   void SetLimit(int characters);
 
   template <class T>

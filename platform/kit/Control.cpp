@@ -19,16 +19,6 @@ Control::Control(Window* parent, const char* className, int id, win::DWORD style
   if (hwnd) Subclass(hwnd);
 }
 
-std::string Control::ItemTextOf(win::UINT lengthMessage, win::UINT textMessage, int index) {
-  auto i = static_cast<win::WPARAM>(index);
-  win::LRESULT n = Send(lengthMessage, i);
-  if (n < 0) return {};
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  n = Send(textMessage, i, reinterpret_cast<win::LPARAM>(text.data()));
-  text.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
-  return text;
-}
-
 Control::~Control() {
   if (brush_) win::DeleteObject(brush_);
 }

@@ -34,8 +34,6 @@ class Control : public Window {
  protected:
   // A control of the class made as a child of the window (stand-alone).
   Control(Window* parent, const char* className, int id, win::DWORD style, const win::RECT& rect);
-  // An item's text through the control's length and text messages (list and combo boxes).
-  std::string ItemTextOf(win::UINT lengthMessage, win::UINT textMessage, int index);
   // The colour a parent's WM_CTLCOLOR... request answers with, CLR_INVALID for the default.
   win::COLORREF BackgroundColor() override;
 

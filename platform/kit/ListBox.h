@@ -5,26 +5,16 @@
 
 #include <string>
 
-#include "platform/kit/Control.h"
+#include "platform/kit/ItemList.h"
 
 namespace kit {
 
-class ListBox : public Control {
+class ListBox : public ItemList {
  public:
   ListBox(Window* dialog, int id);
   // Stand-alone in a window (LBS_NOTIFY is added; LBS_SORT makes it sorted).
   ListBox(Window* parent, int id, win::DWORD style, const win::RECT& rect);
 
-  int Add(const char* text);
-  int Insert(int index, const char* text);
-  int Delete(int index);
-  void Clear();
-  int Count();
-  int Selection();
-  void Select(int index);
-  std::string ItemText(int index);
-  bool SetItemData(int index, win::LPARAM data);
-  win::LPARAM ItemData(int index);
   // Tab stops in dialog base units.
   bool SetTabStops(int count, const int* stops);
 
