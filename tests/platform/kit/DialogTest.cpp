@@ -47,18 +47,6 @@ class DialogTest : public kittest::KitFixture {
     ASSERT_TRUE(script.Add("test", kScript, error)) << error;
     InstallResources(std::move(script));
   }
-  static void Key(int vk, int typed = -1) {
-    input::KeyEvent k{vk, true};
-    k.typed = typed;
-    input::PostKey(k);
-    input::PostKey(input::KeyEvent{vk, false});
-  }
-  static void Type(const char* text) {
-    for (const char* p = text; *p; ++p) {
-      char c = *p;
-      Key(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c, c);
-    }
-  }
 };
 
 // The Goto dialog: its controls as kit objects, a click handler, a change handler.

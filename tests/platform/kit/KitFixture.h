@@ -27,6 +27,21 @@ class KitFixture : public testing::Test {
     win::detail::ResetQueue();
     win::ReleaseCapture();
   }
+  // A key pressed and released as the window system posts it, with the character it typed.
+  static void Key(int vk, int typed = -1) {
+    win::input::KeyEvent down{vk, true};
+    down.typed = typed;
+    win::input::PostKey(down);
+    win::input::PostKey(win::input::KeyEvent{vk, false});
+  }
+  static void Type(const char* text) {
+    for (const char* p = text; *p; ++p) Key(*p >= 'a' && *p <= 'z' ? *p - 'a' + 'A' : *p, *p);
+  }
+  static void AltLetter(int letter) {
+    win::input::PostKey(win::input::KeyEvent{win::VK_MENU, true});
+    Key(letter, letter - 'A' + 'a');
+    win::input::PostKey(win::input::KeyEvent{win::VK_MENU, false});
+  }
   // Takes and dispatches what is queued, as the program's loop does, stopping at WM_QUIT.
   static void Pump() {
     win::MSG msg;

@@ -12,22 +12,7 @@ using namespace win;
 
 namespace {
 
-class MdiTest : public kittest::KitFixture {
- protected:
-  static void Key(int vk, bool down = true) { input::PostKey(input::KeyEvent{vk, down}); }
-  static void Press(int vk) {
-    Key(vk);
-    Key(vk, false);
-  }
-  static void AltLetter(int letter) {
-    Key(VK_MENU);
-    input::KeyEvent k{letter, true};
-    k.typed = letter - 'A' + 'a';
-    input::PostKey(k);
-    Key(letter, false);
-    Key(VK_MENU, false);
-  }
-};
+class MdiTest : public kittest::KitFixture {};
 
 struct TestFrame : kit::MdiFrame {
   std::vector<int> commands;
@@ -144,12 +129,9 @@ TEST_F(MdiTest, AltLetterReachesTheFramesMenuWhenThePaneLeavesSysCharAlone) {
   Document doc(&frame, "one.c");
   TypingPane pane(&doc);
   pane.SetFocus();
-  input::KeyEvent x{'X', true};
-  x.typed = 'x';
-  input::PostKey(x);
-  Key('X', false);
+  Key('X', 'x');
   AltLetter('F');
-  Press('O');
+  Key('O');
   Pump();
   EXPECT_EQ(pane.typed, (std::vector<int>{'x'}));
   EXPECT_EQ(frame.commands, (std::vector<int>{1002}));
