@@ -11,11 +11,10 @@ namespace builtin {
 
 namespace {
 
-int Compare(const std::string& left, const std::string& right, bool blind) {
-  std::size_t i = 0;
-  for (;; ++i) {
-    int a = i < left.size() ? static_cast<unsigned char>(left[i]) : 0;
-    int b = i < right.size() ? static_cast<unsigned char>(right[i]) : 0;
+int Compare(const char* left, const char* right, bool blind) {
+  for (;; ++left, ++right) {
+    int a = static_cast<unsigned char>(*left);
+    int b = static_cast<unsigned char>(*right);
     if (blind) {
       a = std::tolower(a);
       b = std::tolower(b);
@@ -24,10 +23,32 @@ int Compare(const std::string& left, const std::string& right, bool blind) {
   }
 }
 
+// The text a string or name argument holds, read where it lies; none for
+// the types that must be converted first.
+const char* TextInPlace(const _node* node) {
+  if (!node) return "";
+  switch (node->sVariableType) {
+    case TYPE_STRING:
+    case TYPE_NAME:
+      return node->pszValue ? node->pszValue : "";
+    case TYPE_TEXT: {
+      const char* text = StringText(node);
+      return text ? text : "";
+    }
+    default:
+      return nullptr;
+  }
+}
+
 int CompareArguments(VexaMacro& macro, _node* list, bool blind) {
   _node* args[2];
   if (Args(macro, list, args, 2) != 2) return BadArguments(macro, list);
-  return Compare(ForceString(macro, args[0]), ForceString(macro, args[1]), blind);
+  const char* left = TextInPlace(args[0]);
+  const char* right = TextInPlace(args[1]);
+  if (left && right) return Compare(left, right, blind);
+  const std::string leftText = ForceString(macro, args[0]);
+  const std::string rightText = ForceString(macro, args[1]);
+  return Compare(leftText.c_str(), rightText.c_str(), blind);
 }
 
 int ChangeCase(VexaMacro& macro, _node* list, int (*change)(int)) {
