@@ -182,9 +182,12 @@ std::uintmax_t GrepProgram::SearchByLiteral(dos::TextReader& input, const std::s
   std::uintmax_t linesBefore = 0;  // lines of the earlier blocks
   std::uintmax_t selected = 0;
   std::string_view block;
+  bool tuned = false;
   while (input.ReadLines(block)) {
     const char* const text = block.data();
     const std::size_t size = block.size();
+    if (!tuned) finder.Tune(block);
+    tuned = true;
     finder.Reset(block);
     std::size_t from = 0;     // a line start: the search goes on here
     std::size_t counted = 0;  // line ends before here are in lineNumber
