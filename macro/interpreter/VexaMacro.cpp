@@ -219,7 +219,7 @@ int VexaMacro::DoStatement(_node* node) {
       DoDeclaration(node);
       return 0;
     default:
-      DoExpression(node, nullptr);
+      DoEffect(node);
       return 0;
   }
 }
@@ -237,7 +237,7 @@ void VexaMacro::DoFor(_node* node) {
   while (DoCondition(loop.NodeCond)) {
     DoStatement(node->NodeLeft);
     CheckForBreak();
-    DoExpression(loop.NodeIncr, nullptr);
+    DoEffect(loop.NodeIncr);
   }
 }
 

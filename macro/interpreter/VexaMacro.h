@@ -79,6 +79,18 @@ class VexaMacro : public MacroBase {
       return node->data.vari.sValue;
     return DoExpression(node, nullptr);
   }
+  // An expression run for its effect; a variable's ++ and --, the most
+  // common ones in loops, without a walk.
+  void DoEffect(_node* node) {
+    if (node && node->sNodeType >= NODE_PRE_INC && node->sNodeType <= NODE_POST_DEC &&
+        node->NodeLeft->sNodeType == NODE_VARIABLE) {
+      std::int32_t& value = node->NodeLeft->data.vari.sValue;
+      const bool up = node->sNodeType == NODE_PRE_INC || node->sNodeType == NODE_POST_INC;
+      value = FitInteger(std::int64_t{value} + (up ? 1 : -1));
+      return;
+    }
+    DoExpression(node, nullptr);
+  }
   std::int32_t DoArgumentList(_node* list);
 
   // The run leaves through here; a jump cannot carry 0, which arrives as 1.
