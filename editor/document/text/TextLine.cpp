@@ -29,6 +29,14 @@ TextLine::TextLine(const char* text, TextDocument* document)
       undoManager_(document ? &document->GetUndoManager() : nullptr),
       document_(document) {}
 
+TextLine::TextLine(const char* text, int n, TextDocument* document)
+    : DynString(text, static_cast<std::size_t>(std::max(n, 0))),
+      classifier_(document ? &document->CommentClassifierOf() : nullptr),
+      commentEnd_(document ? document->CommentEndToken() : ""),
+      commentStart_(document ? document->CommentStartToken() : ""),
+      undoManager_(document ? &document->GetUndoManager() : nullptr),
+      document_(document) {}
+
 TextLine::~TextLine() = default;
 
 // ---- Cursor ----
@@ -445,7 +453,16 @@ int TextLine::ScanComments(int incomingDepth) {
   commentStartCount_ = 0;
   commentEndCount_ = 0;
   int depth = std::max(incomingDepth, 0);
+  const char startFirst = commentStart_[0];
+  const char endFirst = commentEnd_[0];
+  if (!startFirst && !endFirst) return depth;
+  const char* text = Text();
   for (int i = 0; i < Length();) {
+    // Only a token's first character can start one.
+    if (text[i] != startFirst && text[i] != endFirst) {
+      ++i;
+      continue;
+    }
     const int token = TokenAt(i, Length());
     if (token > 0) {
       ++depth;

@@ -24,6 +24,8 @@ class TextLine : public DynString {
   enum EditKind { kOverwrite = 0, kInsert = 1, kDelete = 2, kJoin = 3, kSplit = 4 };
 
   explicit TextLine(const char* text = "", TextDocument* document = nullptr);
+  // A line of the n characters at text, its buffer just fitting them.
+  TextLine(const char* text, int n, TextDocument* document);
   virtual ~TextLine();
   TextLine(const TextLine&) = delete;
   TextLine& operator=(const TextLine&) = delete;
