@@ -5,7 +5,6 @@
 
 class CommentClassifier;
 class TextDocument;
-class UndoManager;
 
 // One line of a document: its characters (no line end), its own cursor, a
 // redraw flag and the comment bookkeeping that drives syntax colouring.
@@ -117,15 +116,17 @@ class TextLine : public DynString {
   bool IsDelimiter(char c) const;
   int FindUnescaped(int from, int limit, char quote, char escape) const;
 
+  // The document's comment settings ("" and none without a document),
+  // looked up rather than kept: a document holds millions of lines.
+  const CommentClassifier* Classifier() const;
+  const char* StartToken() const;
+  const char* EndToken() const;
+
+  TextDocument* document_ = nullptr;
   int cursorColumn_ = 0;
   int cursorOffset_ = 0;
-  bool redraw_ = true;
-  const CommentClassifier* classifier_ = nullptr;
-  const char* commentEnd_;
-  const char* commentStart_;
-  UndoManager* undoManager_ = nullptr;
-  TextDocument* document_ = nullptr;
   int commentEndCount_ = 0;
   int commentDepth_ = 0;
   int commentStartCount_ = 0;
+  bool redraw_ = true;
 };
