@@ -1,5 +1,6 @@
 #include "editor/document/text/TextLine.h"
 
+#include "editor/document/strings/BlockPool.h"
 #include "editor/document/syntax/CommentClassifier.h"
 #include "editor/document/text/TextClipboard.h"
 #include "editor/document/text/TextDocument.h"
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -28,6 +30,31 @@ TextLine::TextLine(const char* text, int n, TextDocument* document)
     : DynString(text, static_cast<std::size_t>(std::max(n, 0))), document_(document) {}
 
 TextLine::~TextLine() = default;
+
+namespace {
+
+BlockPool& LinePool() {
+  static_assert(alignof(TextLine) <= alignof(void*));
+  static BlockPool& pool = *new BlockPool(sizeof(TextLine));
+  return pool;
+}
+
+}  // namespace
+
+void* TextLine::operator new(std::size_t size) {
+  if (!BlockPool::kPoolObjects || size != sizeof(TextLine)) return ::operator new(size);
+  void* block = LinePool().Allocate();
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void TextLine::operator delete(void* block, std::size_t size) {
+  if (!BlockPool::kPoolObjects || size != sizeof(TextLine)) {
+    ::operator delete(block);
+    return;
+  }
+  LinePool().Release(block);
+}
 
 const CommentClassifier* TextLine::Classifier() const {
   return document_ ? &document_->CommentClassifierOf() : nullptr;

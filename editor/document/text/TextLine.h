@@ -3,6 +3,8 @@
 #include "editor/document/strings/DynString.h"
 #include "editor/document/text/ColumnRange.h"
 
+#include <cstddef>
+
 class CommentClassifier;
 class TextDocument;
 
@@ -28,6 +30,10 @@ class TextLine : public DynString {
   virtual ~TextLine();
   TextLine(const TextLine&) = delete;
   TextLine& operator=(const TextLine&) = delete;
+
+  // Lines come from a pool: a document holds millions of them.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
 
   TextDocument* Document() const { return document_; }
 
