@@ -27,7 +27,7 @@ class TextLine : public DynString {
   explicit TextLine(const char* text = "", TextDocument* document = nullptr);
   // A line of the n characters at text, its buffer just fitting them.
   TextLine(const char* text, int n, TextDocument* document);
-  virtual ~TextLine();
+  ~TextLine();
   TextLine(const TextLine&) = delete;
   TextLine& operator=(const TextLine&) = delete;
 
