@@ -77,6 +77,11 @@ class VexaMacro : public MacroBase {
   std::int32_t IntegerValue(_node* node) {
     if (node && (node->sNodeType == NODE_NUMBER || node->sNodeType == NODE_VARIABLE))
       return node->data.vari.sValue;
+    if (node && node->sNodeType == NODE_FUNCTION) {
+      int result = 0;
+      DoFunction(node, result, true);
+      return result;
+    }
     return DoExpression(node, nullptr);
   }
   // An expression run for its effect; a variable's ++ and --, the most
