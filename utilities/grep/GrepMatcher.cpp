@@ -26,7 +26,6 @@ bool InClass(const unsigned char* members, std::size_t size, unsigned char c) {
 
 GrepMatcher::GrepMatcher(const GrepPattern& pattern, std::FILE* trace)
     : code_(pattern.Code().data()), trace_(trace) {
-  BuildTables(pattern.Code().size());
   if (trace_) return;
   anchored_ = code_[0] == kOpLineStart;
   // A match can only start on a character its first item takes.
@@ -53,6 +52,7 @@ GrepMatcher::GrepMatcher(const GrepPattern& pattern, std::FILE* trace)
   onlyLiteral_ = !required_.empty();
   for (const unsigned char* item = code_; *item != kOpEnd; item = SkipItem(item))
     if (*item != kOpChar) onlyLiteral_ = false;
+  BuildTables(pattern.Code().size());
 }
 
 void GrepMatcher::BuildTables(std::size_t size) {
@@ -178,7 +178,8 @@ std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
     const unsigned char c = pos < size ? static_cast<unsigned char>(line_[pos]) : 0;
     if (trace_) std::fprintf(trace_, "byte[%zu] = 0%o, '%c', op = 0%o\n", pos, c, c, op);
     if (IsOneCharItem(op)) {
-      if (pos >= size || !Takes(code, c)) return kNoMatch;
+      // The trace walks the plain way, which the tables must agree with.
+      if (pos >= size || !(trace_ ? TakesChar(code, c) : Takes(code, c))) return kNoMatch;
       code = SkipItem(code);
       ++pos;
       continue;

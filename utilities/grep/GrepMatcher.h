@@ -44,7 +44,8 @@ class GrepMatcher {
   // Whether a one-character item takes `c` (which lies inside the text).
   static bool TakesChar(const unsigned char* item, unsigned char c);
   static bool IsOneCharItem(unsigned char op);
-  // The same answer from the item's table, built once per pattern.
+  // The same answer from the item's table, built once per pattern (not
+  // while tracing).
   bool Takes(const unsigned char* item, unsigned char c) const {
     return tables_[tableOf_[static_cast<std::size_t>(item - code_)]][c];
   }
