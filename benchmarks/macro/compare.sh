@@ -10,10 +10,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 here="$top/benchmarks/macro/scripts"
 runs=${1:-7}
 cd "$top"
-tools/bootstrap tools/packages.txt tools/packages-bench.txt
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF \
-  -DVEXA_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --target qmi_program run_alternately >/dev/null
+benchmarks/driver/build-bench.sh qmi_program run_alternately
 qmi=$top/build-bench/bin/qmi
 compare=$top/build-bench/bin/run-alternately
 python=/usr/bin/python3

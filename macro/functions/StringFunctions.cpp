@@ -23,23 +23,6 @@ int Compare(const char* left, const char* right, bool blind) {
   }
 }
 
-// The text a string or name argument holds, read where it lies; none for
-// the types that must be converted first.
-const char* TextInPlace(const _node* node) {
-  if (!node) return "";
-  switch (node->sVariableType) {
-    case TYPE_STRING:
-    case TYPE_NAME:
-      return node->pszValue ? node->pszValue : "";
-    case TYPE_TEXT: {
-      const char* text = StringText(node);
-      return text ? text : "";
-    }
-    default:
-      return nullptr;
-  }
-}
-
 int CompareArguments(VexaMacro& macro, _node* list, bool blind) {
   _node* args[2];
   if (Args(macro, list, args, 2) != 2) return BadArguments(macro, list);

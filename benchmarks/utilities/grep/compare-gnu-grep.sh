@@ -10,10 +10,7 @@ megabytes=${1:-200}
 runs=${2:-7}
 
 cd "$top"
-tools/bootstrap tools/packages.txt tools/packages-bench.txt
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF \
-  -DVEXA_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --target grep_program run_alternately >/dev/null
+benchmarks/driver/build-bench.sh grep_program run_alternately
 ours=$top/build-bench/bin/grep
 compare=$top/build-bench/bin/run-alternately
 

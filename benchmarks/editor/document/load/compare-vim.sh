@@ -7,10 +7,7 @@ set -eu
 top=$(cd "$(dirname "$0")/../../../.." && pwd)
 runs=${1:-7}
 cd "$top"
-tools/bootstrap tools/packages.txt tools/packages-bench.txt
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF \
-  -DVEXA_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --target run_alternately load_document >/dev/null
+benchmarks/driver/build-bench.sh run_alternately load_document
 bin=$top/build-bench/bin
 
 work=$(mktemp -d)
