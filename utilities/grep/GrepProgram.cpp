@@ -162,15 +162,23 @@ void GrepProgram::Search(dos::TextReader& input, const std::string* name) {
 std::uintmax_t GrepProgram::SearchEveryLine(dos::TextReader& input, const std::string* name) {
   std::uintmax_t lineNumber = 0;
   std::uintmax_t selected = 0;
-  std::string_view line;
-  while (input.ReadLine(line)) {
-    ++lineNumber;
-    const std::string_view text = line.ends_with('\n') ? line.substr(0, line.size() - 1) : line;
-    const bool matched = matcher_->Matches(text);
-    if (ReportBroken()) break;
-    if (matched == (flags_.invert != 0)) continue;
-    ++selected;
-    if (!flags_.count) Print(name, lineNumber, text);
+  // Whole lines a block at a time: one read and one CR check for many lines.
+  std::string_view block;
+  while (input.ReadLines(block)) {
+    const char* const data = block.data();
+    for (std::size_t at = 0; at < block.size();) {
+      const void* lf = std::memchr(data + at, '\n', block.size() - at);
+      const std::size_t end =
+          lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : block.size();
+      const std::string_view text(data + at, end - at);
+      at = end + 1;
+      ++lineNumber;
+      const bool matched = matcher_->Matches(text);
+      if (ReportBroken()) return selected;
+      if (matched == (flags_.invert != 0)) continue;
+      ++selected;
+      if (!flags_.count) Print(name, lineNumber, text);
+    }
   }
   return selected;
 }
