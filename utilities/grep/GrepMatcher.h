@@ -27,6 +27,8 @@ class GrepMatcher {
   // literals at the top level of the pattern); empty when there is none or
   // while tracing. A caller may skip lines without it.
   const std::string& RequiredLiteral() const { return required_; }
+  // True when the pattern is that literal alone: a line holding it matches.
+  bool OnlyLiteral() const { return onlyLiteral_; }
 
   // True once an unknown opcode was met; the caller reports and stops.
   bool Broken() const { return broken_; }

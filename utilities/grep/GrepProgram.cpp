@@ -210,7 +210,7 @@ std::uintmax_t GrepProgram::SearchByLiteral(dos::TextReader& input, const std::s
       const std::size_t end =
           after ? static_cast<std::size_t>(static_cast<const char*>(after) - text) : size;
       const std::string_view line(text + start, end - start);
-      const bool matched = matcher_->Matches(line);
+      const bool matched = matcher_->OnlyLiteral() || matcher_->Matches(line);
       if (ReportBroken()) return selected;
       if (matched) {
         ++selected;
