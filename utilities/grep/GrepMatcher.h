@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "utilities/grep/GrepPattern.h"
 #include "utilities/grep/LiteralFinder.h"
@@ -44,8 +46,20 @@ class GrepMatcher {
   static bool TakesChar(const unsigned char* item, unsigned char c);
   static bool IsOneCharItem(unsigned char op);
 
+  // Failed tries of the rest of the pattern after a closure, by (closure,
+  // position) for the current line: with two closures or more the back-off
+  // would otherwise retry the same positions for every earlier choice.
+  bool Failed(std::size_t slot, std::size_t pos) const;
+  void NoteFailure(std::size_t slot, std::size_t pos);
+  void StartLineMemo(std::size_t size);
+
   const unsigned char* code_;
   std::FILE* trace_;
+  std::array<unsigned char, GrepPattern::kMaxSize> closureSlot_{};
+  std::size_t closures_ = 0;
+  std::vector<std::uint32_t> failedStamp_;
+  std::uint32_t stamp_ = 0;
+  std::size_t stride_ = 0;
   std::string_view line_;
   bool broken_ = false;
   int badOpcode_ = 0;
