@@ -30,7 +30,8 @@ GrepMatcher::GrepMatcher(const GrepPattern& pattern, std::FILE* trace)
     : code_(pattern.Code().data()), trace_(trace) {
   for (const unsigned char* item = code_; *item != kOpEnd; item = SkipItem(item))
     if (*item == kOpStar || *item == kOpPlus)
-      closureSlot_[static_cast<std::size_t>(item - code_)] = static_cast<unsigned char>(closures_++);
+      closureSlot_[static_cast<std::size_t>(item - code_)] =
+          static_cast<unsigned char>(closures_++);
   if (trace_) return;
   anchored_ = code_[0] == kOpLineStart;
   // A match can only start on a character its first item takes.

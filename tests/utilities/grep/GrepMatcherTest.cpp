@@ -67,8 +67,9 @@ TEST(GrepMatcher, StackedAndRepeatedClosuresStayCheap) {
   const struct {
     const char* stacked;
     const char* single;
-  } collapsed[] = {{"a**", "a*"}, {"a*+", "a*"}, {"a*-", "a*"}, {"a+*", "a*"}, {"a++", "a+"},
-                   {"a+-", "a*"}, {"a-*", "a*"}, {"a-+", "a*"}, {"a--", "a-"}, {"x[ab]+-+y", "x[ab]*y"}};
+  } collapsed[] = {{"a**", "a*"}, {"a*+", "a*"},           {"a*-", "a*"}, {"a+*", "a*"},
+                   {"a++", "a+"}, {"a+-", "a*"},           {"a-*", "a*"}, {"a-+", "a*"},
+                   {"a--", "a-"}, {"x[ab]+-+y", "x[ab]*y"}};
   for (const auto& c : collapsed) EXPECT_EQ(listing(c.stacked), listing(c.single)) << c.stacked;
 
   std::string manyClosures;
