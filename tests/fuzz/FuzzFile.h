@@ -16,11 +16,16 @@ inline const ScratchDirectory& Folder() {
   return folder;
 }
 
+// Writes exactly the bytes given to the file at path.
+inline void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
 // The path of a file in the scratch folder holding exactly the bytes given.
 inline std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = Folder().Path() + "/" + name;
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  WriteFile(path, data, size);
   return path;
 }
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "tests/platform/win/ConcurrentWriters.h"
 #include "tests/platform/win/TempFolder.h"
 
 using namespace win;
@@ -156,24 +155,15 @@ TEST(PrivateProfile, TwoProcessesWritingAtOnceLoseNothing) {
   TempFolder temp;
   const std::string file = temp.File("shared.ini");
   constexpr int kWriters = 2, kKeys = 300;
-  pid_t children[kWriters];
-  for (int w = 0; w < kWriters; ++w) {
-    children[w] = fork();
-    ASSERT_GE(children[w], 0);
-    if (children[w] == 0) {
-      int failures = 0;
-      for (int k = 0; k < kKeys; ++k) {
-        const std::string key = "w" + std::to_string(w) + "k" + std::to_string(k);
-        failures += !WritePrivateProfileString("Shared", key.c_str(), key.c_str(), file.c_str());
-      }
-      _exit(failures > 0);
+  EXPECT_TRUE(RunConcurrentWriters(kWriters, [&](int w) {
+    bool written = true;
+    for (int k = 0; k < kKeys; ++k) {
+      const std::string key = "w" + std::to_string(w) + "k" + std::to_string(k);
+      written =
+          WritePrivateProfileString("Shared", key.c_str(), key.c_str(), file.c_str()) && written;
     }
-  }
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    return written;
+  }));
   EXPECT_EQ(List("Shared", file, 100000).size(), std::size_t(kWriters * kKeys));
   EXPECT_EQ(Read("Shared", "w1k299", "", file), "w1k299");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);
