@@ -1,7 +1,5 @@
 #include "utilities/grep/GrepMatcher.h"
 
-#include <algorithm>
-
 namespace {
 
 unsigned char Lower(unsigned char c) {
@@ -218,20 +216,21 @@ std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
 // the items are single characters, nothing is captured. So each (closure,
 // position) is tried once per line, and the work stays within the number of
 // closures times the line's length squared instead of growing with the power
-// of the number of closures.
+// of the number of closures. One bit per pair, cleared only for a line that
+// comes to need it.
 void GrepMatcher::StartLineMemo(std::size_t size) {
   stride_ = size + 1;
-  if (failedStamp_.size() < closures_ * stride_) failedStamp_.resize(closures_ * stride_, 0);
-  if (++stamp_ == 0) {  // wrapped: clear the stamps of long ago
-    std::fill(failedStamp_.begin(), failedStamp_.end(), 0);
-    stamp_ = 1;
-  }
+  memoReady_ = false;
 }
 
-bool GrepMatcher::Failed(std::size_t slot, std::size_t pos) const {
-  return failedStamp_[slot * stride_ + pos] == stamp_;
+bool GrepMatcher::Failed(std::size_t slot, std::size_t pos) {
+  if (!memoReady_) {
+    failed_.assign(closures_ * stride_, false);
+    memoReady_ = true;
+  }
+  return failed_[slot * stride_ + pos];
 }
 
 void GrepMatcher::NoteFailure(std::size_t slot, std::size_t pos) {
-  failedStamp_[slot * stride_ + pos] = stamp_;
+  failed_[slot * stride_ + pos] = true;
 }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -49,7 +48,7 @@ class GrepMatcher {
   // Failed tries of the rest of the pattern after a closure, by (closure,
   // position) for the current line: with two closures or more the back-off
   // would otherwise retry the same positions for every earlier choice.
-  bool Failed(std::size_t slot, std::size_t pos) const;
+  bool Failed(std::size_t slot, std::size_t pos);
   void NoteFailure(std::size_t slot, std::size_t pos);
   void StartLineMemo(std::size_t size);
 
@@ -57,8 +56,8 @@ class GrepMatcher {
   std::FILE* trace_;
   std::array<unsigned char, GrepPattern::kMaxSize> closureSlot_{};
   std::size_t closures_ = 0;
-  std::vector<std::uint32_t> failedStamp_;
-  std::uint32_t stamp_ = 0;
+  std::vector<bool> failed_;
+  bool memoReady_ = false;
   std::size_t stride_ = 0;
   std::string_view line_;
   bool broken_ = false;
