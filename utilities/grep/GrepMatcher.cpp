@@ -26,6 +26,10 @@ bool InClass(const unsigned char* members, std::size_t size, unsigned char c) {
 
 GrepMatcher::GrepMatcher(const GrepPattern& pattern, std::FILE* trace)
     : code_(pattern.Code().data()), trace_(trace) {
+  for (const unsigned char* item = code_; *item != kOpEnd; item = SkipItem(item))
+    if (*item == kOpStar || *item == kOpPlus)
+      closureSlot_[static_cast<std::size_t>(item - code_)] =
+          static_cast<unsigned char>(closures_++);
   if (trace_) return;
   anchored_ = code_[0] == kOpLineStart;
   // A match can only start on a character its first item takes.
@@ -138,6 +142,7 @@ const unsigned char* GrepMatcher::SkipItem(const unsigned char* code) {
 bool GrepMatcher::Matches(std::string_view line) {
   line_ = line;
   if (line.empty()) return false;
+  if (closures_ > 1) StartLineMemo(line.size());
   if (trace_) {
     for (std::size_t pos = 0; pos < line.size() && !broken_; ++pos)
       if (TryAt(pos)) return true;
@@ -223,10 +228,13 @@ std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
           pos = static_cast<std::size_t>(end);
         }
         const unsigned char* rest = SkipItem(code);
+        const std::size_t slot = closureSlot_[static_cast<std::size_t>(code - code_)];
         for (std::size_t back = pos + 1; back-- > start;) {
+          if (closures_ > 1 && Failed(slot, back)) continue;
           const std::ptrdiff_t end = Match(back, rest);
           if (broken_) return kNoMatch;
           if (end != kNoMatch) return end;
+          if (closures_ > 1) NoteFailure(slot, back);
         }
         return kNoMatch;
       }
@@ -236,4 +244,27 @@ std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
         return kNoMatch;
     }
   }
+}
+
+// Whether the rest after a closure matches depends only on where it starts:
+// the items are single characters, nothing is captured. So each (closure,
+// position) is tried once per line, and the work stays within the number of
+// closures times the line's length squared instead of growing with the power
+// of the number of closures. One bit per pair, cleared only for a line that
+// comes to need it.
+void GrepMatcher::StartLineMemo(std::size_t size) {
+  stride_ = size + 1;
+  memoReady_ = false;
+}
+
+bool GrepMatcher::Failed(std::size_t slot, std::size_t pos) {
+  if (!memoReady_) {
+    failed_.assign(closures_ * stride_, false);
+    memoReady_ = true;
+  }
+  return failed_[slot * stride_ + pos];
+}
+
+void GrepMatcher::NoteFailure(std::size_t slot, std::size_t pos) {
+  failed_[slot * stride_ + pos] = true;
 }

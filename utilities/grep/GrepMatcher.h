@@ -55,8 +55,20 @@ class GrepMatcher {
   std::size_t SkipRun(const unsigned char* item, std::size_t pos) const;
   void BuildTables(std::size_t size);
 
+  // Failed tries of the rest of the pattern after a closure, by (closure,
+  // position) for the current line: with two closures or more the back-off
+  // would otherwise retry the same positions for every earlier choice.
+  bool Failed(std::size_t slot, std::size_t pos);
+  void NoteFailure(std::size_t slot, std::size_t pos);
+  void StartLineMemo(std::size_t size);
+
   const unsigned char* code_;
   std::FILE* trace_;
+  std::array<unsigned char, GrepPattern::kMaxSize> closureSlot_{};
+  std::size_t closures_ = 0;
+  std::vector<bool> failed_;
+  bool memoReady_ = false;
+  std::size_t stride_ = 0;
   std::string_view line_;
   bool broken_ = false;
   int badOpcode_ = 0;

@@ -54,6 +54,47 @@ TEST(GrepMatcher, ShortcutsSelectWhatThePlainWalkSelects) {
   std::fclose(sink);
 }
 
+// A closure of a closure compiles as one closure, so stacks of them and
+// runs of closures over a long line answer at once (each used to take
+// exponential or high-power time) and select what the single closure does.
+TEST(GrepMatcher, StackedAndRepeatedClosuresStayCheap) {
+  auto listing = [](const std::string& source) {
+    GrepPattern pattern;
+    PatternError error;
+    EXPECT_EQ(pattern.Compile(source, error), GrepPattern::kCompiled) << source;
+    return pattern.Listing();
+  };
+  const struct {
+    const char* stacked;
+    const char* single;
+  } collapsed[] = {{"a**", "a*"}, {"a*+", "a*"},           {"a*-", "a*"}, {"a+*", "a*"},
+                   {"a++", "a+"}, {"a+-", "a*"},           {"a-*", "a*"}, {"a-+", "a*"},
+                   {"a--", "a-"}, {"x[ab]+-+y", "x[ab]*y"}};
+  for (const auto& c : collapsed) EXPECT_EQ(listing(c.stacked), listing(c.single)) << c.stacked;
+
+  std::string manyClosures;
+  for (int i = 0; i < 60; ++i) manyClosures += "a*";
+  const std::string as(500, 'a');
+  const struct {
+    std::string pattern, line;
+    bool matches;
+  } cases[] = {
+      {"a*" + std::string(26, '+'), "a", true},
+      {".*" + std::string(30, '+') + "x", "abc", false},
+      {"a*+a", "aaa", true},
+      {manyClosures + "b", as, false},
+      {manyClosures + "b", as + "b", true},
+      {".*.*.*.*.*.*.*.*x$", as, false},
+      {":a*:a*:a*:a*:a*:d", as + "7", true},
+  };
+  for (const auto& c : cases) {
+    GrepPattern pattern;
+    PatternError error;
+    ASSERT_EQ(pattern.Compile(c.pattern, error), GrepPattern::kCompiled) << c.pattern;
+    EXPECT_EQ(GrepMatcher(pattern).Matches(c.line), c.matches) << c.pattern;
+  }
+}
+
 // Runs grep in this process on `args`, answering what it printed.
 std::string RunGrep(const std::vector<std::string>& args) {
   std::FILE* out = std::tmpfile();
