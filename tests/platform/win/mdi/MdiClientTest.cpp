@@ -220,3 +220,18 @@ TEST_F(MdiClientTest, CtrlF4AndCtrlF6AreTranslatedForTheActiveChild) {
   EXPECT_FALSE(IsWindow(two));
   EXPECT_EQ(Active(), one);
 }
+
+TEST_F(MdiClientTest, AChildMadeWithCreateWindowExJoinsWhenShown) {
+  HWND one = NewChild("one.c");
+  HWND two = CreateWindowExA(WS_EX_MDICHILD, "MdiDoc", "two.c", WS_CHILD | WS_OVERLAPPEDWINDOW, 10,
+                             10, 200, 100, client, nullptr, nullptr, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(GetDlgCtrlID(two), 1501);
+  EXPECT_EQ(ItemText(windowMenu, 3), "&2 two.c");
+  EXPECT_EQ(Active(), one);  // not yet shown
+  ShowWindow(two, SW_SHOW);
+  EXPECT_EQ(Active(), two);
+  DestroyWindow(two);  // directly, not through WM_MDIDESTROY
+  EXPECT_EQ(Active(), one);
+  EXPECT_EQ(GetMenuItemCount(windowMenu), 3);
+}
