@@ -375,6 +375,16 @@ void SetMenus(ClientState& s, HMENU frameMenu, HMENU windowMenu) {
 LRESULT ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   ClientState* s = StateOf(hwnd);
   switch (message) {
+    case WM_NCCREATE:
+      // The client does not scroll its children: scroll bars asked for would only stand
+      // there disabled, which Windows' client never shows.
+      if (WindowObject* w = Find(hwnd); w && (w->style & (WS_HSCROLL | WS_VSCROLL))) {
+        w->style &= ~(WS_HSCROLL | WS_VSCROLL);
+        RECT c = ClientAreaInWindow(*w);
+        w->image.Resize(c.right - c.left, c.bottom - c.top, RGB(255, 255, 255));
+        Notify(hwnd);
+      }
+      return TRUE;
     case WM_CREATE: {
       auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
       auto* ccs = cs ? static_cast<CLIENTCREATESTRUCT*>(cs->lpCreateParams) : nullptr;

@@ -155,8 +155,11 @@ TEST_F(MdiClientTest, TheWindowMenuListsNineChildrenThenMoreWindows) {
 }
 
 TEST_F(MdiClientTest, TileCascadeAndArrangeInTheClientArea) {
-  RECT area;
+  RECT area, frameArea;
   GetClientRect(client, &area);
+  GetClientRect(frame, &frameArea);
+  EXPECT_EQ(area.right, frameArea.right);  // scroll bars asked for take no room
+  EXPECT_EQ(area.bottom, frameArea.bottom);
   HWND a = NewChild("a"), b = NewChild("b"), c = NewChild("c");  // c is active, in front
   SendMessageA(client, WM_MDITILE, MDITILE_VERTICAL, 0);
   int third = area.right / 3;
