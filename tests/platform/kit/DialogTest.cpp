@@ -277,6 +277,13 @@ TEST_F(DialogTest, ControlObjectsListsCombosAndHandlersOfOtherObjects) {
   sorted.Add("apple");
   EXPECT_EQ(sorted.ItemText(0), "apple");
   EXPECT_EQ(sorted.Count(), 2);
+  // An owner-drawn one there draws through its object too (an output window's list).
+  DrawnList output(&frame, 8, WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+                   RECT{0, 0, 100, 100});
+  output.Add("main.c(3): error");
+  InvalidateRect(output.Handle(), nullptr, TRUE);
+  UpdateWindow(output.Handle());
+  EXPECT_EQ(output.drawn, (std::vector<std::string>{"main.c(3): error"}));
 }
 
 }  // namespace
