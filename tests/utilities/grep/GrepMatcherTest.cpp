@@ -20,9 +20,9 @@
 namespace {
 
 const char* const kPatterns[] = {
-    "ab",     "a+b",  "[0-9]+ms", ":d+x",   "x*",       "^a",     "a$",      ".b",
-    "[^a]b*", "ab-b", "a**b",     "x-*y",   ":a+:d",    "b.*a",   "[a-b]+0", "0*1",
-    ": +-",   "\\.x", "A-B",      ":n*:d$", "[^ ]+ +x", "bb*a*b", "^.*1$",   "ms",
+    "ab",   "a+b",    "[0-9]+ms", ":d+x",   "x*",    "^a",      "a$",  ".b",   "[^a]b*",
+    "ab-b", "a**b",   "x-*y",     ":a+:d",  "b.*a",  "[a-b]+0", "0*1", ": +-", "\\.x",
+    "A-B",  ":n*:d$", "[^ ]+ +x", "bb*a*b", "^.*1$", "ms",      "01",  "b 0",  "a:d+:d*m",
 };
 
 std::vector<std::string> RandomLines(std::size_t count, unsigned seed) {
@@ -89,7 +89,7 @@ TEST(GrepProgram, SelectedAndInvertedLinesPartitionAFile) {
     std::ofstream file(path, std::ios::binary);
     for (std::size_t i = 0; i < lines.size(); ++i) file << lines[i] << (i % 5 ? "\n" : "\r\n");
   }
-  for (const char* pattern : {"ab", "[0-9]+ms", "x-*y", "A-B", ":d+x"}) {
+  for (const char* pattern : {"ab", "[0-9]+ms", "x-*y", "A-B", ":d+x", "01"}) {
     const std::set<std::size_t> selected = Numbers(RunGrep({"-nf", pattern, path}), lines);
     const std::set<std::size_t> others = Numbers(RunGrep({"-nvf", pattern, path}), lines);
     EXPECT_EQ(selected.size() + others.size(), lines.size()) << pattern;
