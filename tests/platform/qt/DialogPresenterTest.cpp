@@ -147,13 +147,19 @@ class DialogPresenterTest : public testing::Test {
 
   qt::WindowWidget* Widget(HWND hwnd) { return platform->Presenter().WidgetOf(hwnd); }
 
+  // The dialog with every control, shown and painted.
+  HWND OpenEveryControl() {
+    HWND dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(1600), nullptr, EveryControlProc, 0);
+    if (dialog) Loop(dialog);
+    return dialog;
+  }
+
   std::unique_ptr<qt::QtPlatform> platform;
 };
 
 TEST_F(DialogPresenterTest, PictureOfADialogWithEveryControl) {
-  HWND dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(1600), nullptr, EveryControlProc, 0);
+  HWND dialog = OpenEveryControl();
   ASSERT_NE(dialog, nullptr);
-  Loop(dialog);
   qt::WindowWidget* widget = Widget(dialog);
   ASSERT_NE(widget, nullptr);
   EXPECT_TRUE(widget->isVisible());
@@ -201,9 +207,8 @@ TEST_F(DialogPresenterTest, PictureOfADialogWithEveryControl) {
 }
 
 TEST_F(DialogPresenterTest, KeysTypedThroughQtReachTheDialogManagerFirst) {
-  HWND dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(1600), nullptr, EveryControlProc, 0);
+  HWND dialog = OpenEveryControl();
   ASSERT_NE(dialog, nullptr);
-  Loop(dialog);
   qt::WindowWidget* widget = Widget(dialog);
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(GetDlgCtrlID(GetFocus()), 101);
