@@ -38,6 +38,8 @@ DIALOG 1500 "Placed" 20 10 100 40
   EDITTEXT 102 "" 10 24 40 12 ES_MULTILINE ES_WANTRETURN
   PUSHBUTTON 103 "&Apply" 50 10 40 14
   DEFPUSHBUTTON 1 "OK" 50 24 40 14
+  COMBOBOX 104 "" 10 40 60 50 CBS_DROPDOWN WS_VSCROLL
+  EDITTEXT 105 "" 10 60 40 12 NOT WS_BORDER NOT WS_TABSTOP
 END
 )";
 
@@ -303,6 +305,13 @@ TEST_F(DialogTest, ModelessDialogPlacedAndDrivenThroughIsDialogMessage) {
   EXPECT_EQ(rect.left, origin.x + at.left);
   EXPECT_EQ(rect.top, origin.y + at.top);
   EXPECT_EQ(rect.right - rect.left, at.right - at.left);
+  // Each kind's default styles, a written type replacing the default one, NOT taking away.
+  EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 104), GWL_STYLE) & 3, CBS_DROPDOWN);
+  DWORD edit = static_cast<DWORD>(GetWindowLongA(GetDlgItem(dialog, 101), GWL_STYLE));
+  DWORD bare = static_cast<DWORD>(GetWindowLongA(GetDlgItem(dialog, 105), GWL_STYLE));
+  EXPECT_EQ(edit & (WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP),
+            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+  EXPECT_EQ(bare & (WS_BORDER | WS_TABSTOP), 0u);
 
   auto pump = [&] {
     MSG msg;
