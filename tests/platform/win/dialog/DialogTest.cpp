@@ -248,6 +248,15 @@ TEST_F(DialogTest, ModalLoopsNestTwoDeepAndDisableTheirOwners) {
   EXPECT_EQ(msg.message, WM_QUIT);
   EXPECT_EQ(msg.wParam, 3u);
   EXPECT_EQ(DialogBoxA(nullptr, MAKEINTRESOURCEA(999), owner, nesting), -1);  // no template
+
+  // A procedure that destroys its dialog instead of ending it ends the loop all the same.
+  auto destroying = [](HWND dialog, UINT message, WPARAM, LPARAM) -> std::intptr_t {
+    if (message == WM_INITDIALOG) PostMessageA(dialog, WM_USER, 0, 0);
+    if (message == WM_USER) DestroyWindow(dialog);
+    return FALSE;
+  };
+  EXPECT_EQ(DialogBoxA(nullptr, MAKEINTRESOURCEA(1400), owner, destroying), 0);
+  EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
 TEST_F(DialogTest, EveryMessageOfTheLoopPassesTheFilterHook) {
