@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
@@ -237,6 +238,32 @@ TEST_F(DialogPresenterTest, KeysTypedThroughQtReachTheDialogManagerFirst) {
   EXPECT_EQ(GetDlgCtrlID(GetFocus()), 301);
   QtKey(widget, Qt::Key_Return, "\r");
   Loop(dialog);
+  EXPECT_EQ(g_okCount, 1);
+}
+
+TEST_F(DialogPresenterTest, ClicksThroughQtPressButtonsAndCheckBoxes) {
+  HWND dialog = OpenEveryControl();
+  ASSERT_NE(dialog, nullptr);
+  auto click = [&](int id) {
+    QWidget* control = Widget(GetDlgItem(dialog, id));
+    ASSERT_NE(control, nullptr);
+    QPoint at(6, control->height() / 2);
+    QPointF global = control->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      {});
+    QApplication::sendEvent(control, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                        Qt::NoButton, {});
+    QApplication::sendEvent(control, &release);
+    Loop(dialog);
+  };
+  click(302);  // a plain check box: clicked, but the program checks it
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 302), BST_UNCHECKED);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), 302);
+  click(203);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 203), BST_CHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 202), BST_UNCHECKED);
+  click(IDOK);
   EXPECT_EQ(g_okCount, 1);
 }
 
