@@ -22,6 +22,7 @@
 #include "platform/win/input/InputEvents.h"
 #include "tests/editor/view/FakeHost.h"
 #include "tests/editor/view/ViewFixture.h"
+#include "tests/platform/qt/ProgramLoop.h"
 
 using namespace win;
 
@@ -29,21 +30,12 @@ namespace {
 
 // The QApplication is the one PresenterTest.cpp's environment makes for the whole binary.
 
-void RunPaneLoop(int rounds = 5) {
-  for (int i = 0; i < rounds; ++i) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    QApplication::processEvents();
-  }
-}
+using qttest::RunLoop;
 
 void RunFor(int ms) {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (std::chrono::steady_clock::now() < end) {
-    RunPaneLoop(1);
+    RunLoop(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
@@ -73,13 +65,13 @@ class EditPaneGuiTest : public ViewFixture {
     pane = window->Pane();
     commands = std::make_unique<FakeCommands>(pane);
     pane->SetCommands(commands.get());
-    RunPaneLoop();
+    RunLoop();
   }
   void TearDown() override {
     pane->SetCommands(nullptr);
     delete window;
     host.reset();
-    RunPaneLoop(1);
+    RunLoop(1);
     ViewFixture::TearDown();
     platform.reset();
   }
@@ -90,7 +82,7 @@ class EditPaneGuiTest : public ViewFixture {
     window->Send(WM_MDIACTIVATE, 0, reinterpret_cast<LPARAM>(window->Handle()));
     pane->Activate(1);
     pane->Refresh(1);
-    RunPaneLoop();
+    RunLoop();
   }
   QColor Slot(int slot) {
     const PALETTEENTRY& e = SyntaxPalette::Entry(host->DocumentTypes()->ColorOfSlot(slot));
@@ -153,7 +145,7 @@ TEST_F(EditPaneGuiTest, ACFileInSyntaxAndMarkColours) {
   document->BeginMarkAt({4, 2});
   document->EndMarkAt({2, 3});
   pane->Invalidate(false);
-  RunPaneLoop();
+  RunLoop();
   QImage p = Picture();
   ASSERT_FALSE(p.isNull());
   EXPECT_TRUE(Shows(p, 7, 0, 1));     // "comment" in the comment colour
@@ -181,7 +173,7 @@ TEST_F(EditPaneGuiTest, TypingOneCharacterInvalidatesOnlyTheCursorLine) {
   Open(kSource);
   pane->MoveCursorToCell(4, 2);
   pane->Refresh(1);
-  RunPaneLoop();
+  RunLoop();
   RECT none{};
   EXPECT_FALSE(GetUpdateRect(pane->Handle(), &none, FALSE));
   pane->Send(WM_CHAR, 'z', 1);
@@ -192,7 +184,7 @@ TEST_F(EditPaneGuiTest, TypingOneCharacterInvalidatesOnlyTheCursorLine) {
   EXPECT_EQ(r.bottom, 3 * s.unitHeight);
   EXPECT_EQ(r.left, 0);
   EXPECT_EQ(std::string(pane->Document()->LineAt(2).Text()), "int zmain(void) {");
-  RunPaneLoop();
+  RunLoop();
   EXPECT_TRUE(Shows(Picture(), 4, 2, 2));  // the new text is painted
 }
 
@@ -214,15 +206,15 @@ TEST_F(EditPaneGuiTest, ScrollingKeepsCaretAndTextInStep) {
     EXPECT_EQ(caret.y, (cursor.line - s.positionY) * s.unitHeight) << what;
   };
   pane->Send(WM_VSCROLL, SB_LINEDOWN, 0);
-  RunPaneLoop();
+  RunLoop();
   EXPECT_EQ(s.positionY, 1);
   check("line");
   pane->Send(WM_VSCROLL, SB_PAGEDOWN, 0);
-  RunPaneLoop();
+  RunLoop();
   EXPECT_EQ(s.positionY, 1 + s.pageY);
   check("page");
   pane->Send(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 600), 0);
-  RunPaneLoop();
+  RunLoop();
   EXPECT_EQ(s.positionY, 600);
   check("thumb");
 }
@@ -240,7 +232,7 @@ TEST_F(EditPaneGuiTest, ADragFromInsideToBelowMarksAndScrolls) {
     QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, held,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-    RunPaneLoop();
+    RunLoop();
   };
   mouse(QEvent::MouseButtonPress, QPoint(20, 5), Qt::LeftButton);
   QPoint below(40, client.bottom + 12);
@@ -267,14 +259,14 @@ TEST_F(EditPaneGuiTest, ADoubleClickMarksAWordAndArrivesOnce) {
   POINT at = Screen(pane->GetScroller().marginX + 5 * pane->GetScroller().unitWidth + 2,
                     2 * pane->GetScroller().unitHeight + 2);
   input::PostMouse(WM_LBUTTONDOWN, pane->Handle(), at, /*doubleClick=*/true);
-  RunPaneLoop();
+  RunLoop();
   ASSERT_EQ(commands->commands.size(), 1u);
   EXPECT_EQ(commands->commands[0].second, cmd::MarkWordCurrent);
   // No press came with it: the cursor did not move to the clicked cell.
   EXPECT_EQ(pane->Document()->CursorLine(), 4);
   commands->runAnswer = 0;
   input::PostMouse(WM_LBUTTONDOWN, pane->Handle(), at, /*doubleClick=*/true);
-  RunPaneLoop();
+  RunLoop();
   EXPECT_EQ(host->Status().Message(), "The cursor is not over a word.");
 }
 
