@@ -19,6 +19,8 @@
 #include "platform/win/message/MessageQueue.h"
 #include "platform/win/message/Timer.h"
 #include "platform/win/paint/Painting.h"
+#include "platform/win/peer/Dde.h"
+#include "platform/win/peer/GlobalAtoms.h"
 #include "platform/win/scroll/ScrollBar.h"
 #include "platform/win/window/Activation.h"
 #include "platform/win/window/Geometry.h"
