@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFontEngine.h"
 #include "platform/qt/QtPresenter.h"
 
@@ -22,6 +23,7 @@ class QtPlatform {
   QtFontEngine fonts_;
   QtPresenter presenter_;
   QtBackend backend_;
+  QtClipboard clipboard_;
 };
 
 }  // namespace qt

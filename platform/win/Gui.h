@@ -4,6 +4,7 @@
 #include "platform/win/Types.h"
 #include "platform/win/caret/Caret.h"
 #include "platform/win/cursor/Cursor.h"
+#include "platform/win/drop/DropFiles.h"
 #include "platform/win/gdi/DeviceContext.h"
 #include "platform/win/gdi/Drawing.h"
 #include "platform/win/gdi/Fonts.h"

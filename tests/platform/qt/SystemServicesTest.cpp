@@ -1,0 +1,187 @@
+// The system clipboard over QClipboard (within this process, and between two instances on a
+// display of their own) and files dropped on a window.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowWidget.h"
+#include "platform/win/clipboard/Clipboard.h"
+#include "platform/win/drop/DropFiles.h"
+#include "platform/win/message/MessageQueue.h"
+#include "platform/win/window/Geometry.h"
+#include "tests/platform/qt/SampleView.h"
+
+using namespace win;
+
+namespace {
+
+std::string ClipboardBytes(UINT format) {
+  OpenClipboard(nullptr);
+  HGLOBAL memory = GetClipboardData(format);
+  auto* bytes = static_cast<const char*>(GlobalLock(memory));
+  std::string text = bytes ? std::string(bytes, strnlen(bytes, GlobalSize(memory))) : "";
+  CloseClipboard();
+  return text;
+}
+
+void Put(UINT format, const std::string& bytes) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1);
+  std::memcpy(GlobalLock(memory), bytes.c_str(), bytes.size() + 1);
+  SetClipboardData(format, memory);
+}
+
+class SystemServicesTest : public testing::Test {
+ protected:
+  void SetUp() override { platform = std::make_unique<qt::QtPlatform>(); }
+  void TearDown() override { platform.reset(); }
+  std::unique_ptr<qt::QtPlatform> platform;
+};
+
+TEST_F(SystemServicesTest, ClipboardTextLeavesAsUtf8AndAnotherProgramsChangeIsSeen) {
+  UINT privateFormat = RegisterClipboardFormatA("VexaPrivate");
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  Put(CF_TEXT, "caf\xE9 \x80\r\nnext");
+  Put(privateFormat, "column");
+  CloseClipboard();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  EXPECT_EQ(data->text(), QString::fromUtf8("caf\u00E9 \u20AC\nnext"));
+  EXPECT_EQ(data->data("application/x-vexa-vexaprivate"), QByteArray("column", 7));
+
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("\u20AC1\nx\u2713"));
+  EXPECT_EQ(ClipboardBytes(CF_TEXT),
+            "\x80"
+            "1\r\nx?");
+  OpenClipboard(nullptr);
+  EXPECT_EQ(GetClipboardData(privateFormat), nullptr);  // the other program's has none
+  CloseClipboard();
+}
+
+// Runs argv with the environment given; its stdout comes back through *out (a pipe) when asked,
+// its stdin is a pipe left open (closing *in ends a copier).
+pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& env, int* out, int* in) {
+  int o[2], i[2];
+  if (::pipe2(o, O_CLOEXEC) != 0 || ::pipe2(i, O_CLOEXEC) != 0) return -1;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(i[0], 0);
+    ::dup2(o[1], 1);
+    for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(o[1]);
+  ::close(i[0]);
+  *out = o[0];
+  *in = i[1];
+  return pid;
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[256];
+  ssize_t got;
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, got);
+  return text;
+}
+
+std::string ReadLine(int fd) {
+  std::string line;
+  char c;
+  while (::read(fd, &c, 1) == 1 && c != '\n') line += c;
+  return line;
+}
+
+TEST_F(SystemServicesTest, CopyInOneInstancePasteInAnotherKeepsThePrivateFormat) {
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+  int displayOut, displayIn;
+  pid_t server =
+      Spawn({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x200x24"}, {},
+            &displayOut, &displayIn);
+  std::string display = ":" + ReadLine(displayOut);
+  ASSERT_GT(display.size(), 1u);
+  std::string peer = std::string(std::getenv("VEXA_BIN_DIR") ? std::getenv("VEXA_BIN_DIR") : ".") +
+                     "/platform_qt_clipboard_peer";
+  std::vector<std::string> env = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
+
+  int copyOut, copyIn;
+  pid_t copier = Spawn({peer, "copy", "first\r\nsecond \xE9",
+                        "\x02"
+                        "3 4"},
+                       env, &copyOut, &copyIn);
+  EXPECT_EQ(ReadLine(copyOut), "ready");
+  int pasteOut, pasteIn;
+  pid_t paster = Spawn({peer, "paste"}, env, &pasteOut, &pasteIn);
+  EXPECT_EQ(ReadAll(pasteOut),
+            "first\r\nsecond \xE9\n--\n\x02"
+            "3 4");
+  int status = 0;
+  ::waitpid(paster, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  ::close(copyIn);
+  ::waitpid(copier, &status, 0);
+  ::kill(server, SIGTERM);
+  ::waitpid(server, &status, 0);
+  for (int fd : {displayOut, displayIn, copyOut, pasteOut, pasteIn}) ::close(fd);
+}
+
+TEST_F(SystemServicesTest, FilesDroppedOnAWindowArriveAsDropFiles) {
+  sample::SampleView view(6, 20, 10);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  DragAcceptFiles(view.Frame(), TRUE);
+  QWidget* text = platform->Presenter().WidgetOf(view.Text());
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(platform->Presenter().WidgetOf(view.Frame())->acceptDrops());
+
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/tmp/a b.c"), QUrl("https://example.org/x.h"),
+                QUrl::fromLocalFile("/tmp/second.h")});
+  QDropEvent drop(QPointF(7, 9), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  // Straight to the widget (a drop from the window system comes through Qt's drag manager);
+  // the text window does not accept files: its frame does.
+  static_cast<QObject*>(text)->event(&drop);
+
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_DROPFILES, WM_DROPFILES, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, view.Frame());
+  auto hdrop = HandleFromValue<HDROP>(msg.wParam);
+  EXPECT_EQ(DragQueryFileA(hdrop, 0xFFFFFFFF, nullptr, 0), 2u);  // local files only
+  char name[8];
+  EXPECT_EQ(DragQueryFileA(hdrop, 0, nullptr, 0), 10u);
+  EXPECT_EQ(DragQueryFileA(hdrop, 0, name, sizeof name), 7u);
+  EXPECT_STREQ(name, "/tmp/a ");
+  char second[64];
+  DragQueryFileA(hdrop, 1, second, sizeof second);
+  EXPECT_STREQ(second, "/tmp/second.h");
+  POINT at{};
+  POINT expected{7 - 1, 9 - 1};  // inside the text window's border
+  ClientToScreen(view.Text(), &expected);
+  ScreenToClient(view.Frame(), &expected);
+  EXPECT_TRUE(DragQueryPoint(hdrop, &at));
+  EXPECT_EQ(at.x, expected.x);
+  EXPECT_EQ(at.y, expected.y);
+  DragFinish(hdrop);
+  EXPECT_EQ(DragQueryFileA(hdrop, 0xFFFFFFFF, nullptr, 0), 0u);
+}
+
+}  // namespace
