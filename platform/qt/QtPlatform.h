@@ -5,6 +5,7 @@
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFontEngine.h"
 #include "platform/qt/QtPresenter.h"
+#include "platform/qt/QtPrinter.h"
 
 namespace qt {
 
@@ -24,6 +25,7 @@ class QtPlatform {
   QtPresenter presenter_;
   QtBackend backend_;
   QtClipboard clipboard_;
+  QtPrinter printer_;
 };
 
 }  // namespace qt

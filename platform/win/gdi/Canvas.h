@@ -30,7 +30,7 @@ struct TextRun {
   LOGFONTA font;
   TEXTMETRICA metrics;
   COLORREF color = 0;
-  std::string bytes;        // Windows-1252
+  std::string bytes;          // Windows-1252
   std::vector<int> advances;  // one per byte
   RECT clip{};
 };

@@ -112,7 +112,8 @@ int Escape(HDC hdc, int escape, int inCount, LPCSTR inData, LPVOID outData) {
     case SETABORTPROC:
       return SetAbortProc(hdc, reinterpret_cast<ABORTPROC>(const_cast<char*>(inData)));
     case STARTDOC: {
-      std::string title = inData && inCount > 0 ? std::string(inData, strnlen(inData, inCount)) : "";
+      std::string title =
+          inData && inCount > 0 ? std::string(inData, strnlen(inData, inCount)) : "";
       DOCINFOA info;
       info.lpszDocName = title.c_str();
       int started = StartDocA(hdc, &info);

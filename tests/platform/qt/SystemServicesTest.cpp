@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QUrl>
 
@@ -23,9 +24,16 @@
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/clipboard/Clipboard.h"
 #include "platform/win/drop/DropFiles.h"
+#include "platform/win/gdi/DeviceContext.h"
+#include "platform/win/gdi/Drawing.h"
+#include "platform/win/gdi/GdiObjects.h"
+#include "platform/win/gdi/Text.h"
 #include "platform/win/message/MessageQueue.h"
+#include "platform/win/print/PrinterBackend.h"
+#include "platform/win/print/Printing.h"
 #include "platform/win/window/Geometry.h"
 #include "tests/platform/qt/SampleView.h"
+#include "tests/support/ScratchDirectory.h"
 
 using namespace win;
 
@@ -182,6 +190,76 @@ TEST_F(SystemServicesTest, FilesDroppedOnAWindowArriveAsDropFiles) {
   EXPECT_EQ(at.y, expected.y);
   DragFinish(hdrop);
   EXPECT_EQ(DragQueryFileA(hdrop, 0xFFFFFFFF, nullptr, 0), 0u);
+}
+
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+// The left edge, in points, of the first word of the page that equals word (pdftotext -bbox).
+double WordLeft(const std::string& pdf, int page, const std::string& word, double* top) {
+  std::string xml = Output("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                           std::to_string(page) + " '" + pdf + "' -");
+  std::size_t at = xml.find(">" + word + "</word>");
+  if (at == std::string::npos) return -1;
+  std::size_t open = xml.rfind("<word", at);
+  double xMin = -1, yMin = -1, xMax, yMax;
+  std::sscanf(xml.c_str() + open, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+              &xMin, &yMin, &xMax, &yMax);
+  *top = yMin;
+  return xMin;
+}
+
+TEST_F(SystemServicesTest, TwoPageDocumentPrintedToPdfHasTheTextWhereItWasDrawn) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no poppler";
+  ScratchDirectory folder;
+  std::string pdf = folder.Path() + "/two pages.pdf";
+  HDC hdc = CreateDCA(nullptr, kPdfPrinterName, pdf.c_str(), nullptr);
+  ASSERT_NE(hdc, nullptr);
+  const int dpi = GetDeviceCaps(hdc, LOGPIXELSY);
+  POINT offset{};
+  Escape(hdc, GETPRINTINGOFFSET, 0, nullptr, &offset);
+  LOGFONTA font{};
+  font.lfHeight = -12 * dpi / 72;
+  std::strcpy(font.lfFaceName, "Courier");
+  HGDIOBJ old = SelectObject(hdc, CreateFontIndirectA(&font));
+  const char title[] = "two pages";
+  ASSERT_GT(Escape(hdc, STARTDOC, sizeof title, title, nullptr), 0);
+  TextOutA(hdc, 150, 300, "Alpha page", 10);
+  MoveToEx(hdc, 0, 600, nullptr);
+  LineTo(hdc, 600, 600);
+  ASSERT_GT(Escape(hdc, NEWFRAME, 0, nullptr, nullptr), 0);
+  TextOutA(hdc, 450, 900, "Omega caf\xE9", 10);
+  ASSERT_GT(Escape(hdc, NEWFRAME, 0, nullptr, nullptr), 0);
+  ASSERT_GT(Escape(hdc, ENDDOC, 0, nullptr, nullptr), 0);
+  DeleteObject(SelectObject(hdc, old));
+  DeleteDC(hdc);
+
+  EXPECT_NE(Output("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
+  EXPECT_EQ(Output("pdftotext -f 1 -l 1 '" + pdf + "' -").find("Omega"), std::string::npos);
+  EXPECT_NE(Output("pdftotext -f 2 -l 2 '" + pdf + "' -").find("Omega caf\u00E9"),
+            std::string::npos);
+  auto points = [&](int device, int margin) { return (device + margin) * 72.0 / dpi; };
+  double top = 0;
+  EXPECT_NEAR(WordLeft(pdf, 1, "Alpha", &top), points(150, offset.x), 2.0);
+  EXPECT_NEAR(top, points(300, offset.y), 4.0);
+  EXPECT_NEAR(WordLeft(pdf, 2, "Omega", &top), points(450, offset.x), 2.0);
+  EXPECT_NEAR(top, points(900, offset.y), 4.0);
+
+  // The line is on page 1, at its place (rendered at the device's own resolution).
+  std::string png = folder.Path() + "/page";
+  Output("pdftoppm -f 1 -l 1 -r " + std::to_string(dpi) + " -png '" + pdf + "' '" + png + "'");
+  QImage page(QString::fromStdString(png + "-1.png"));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_LT(qGray(page.pixel(offset.x + 300, offset.y + 600)), 128);
+  EXPECT_GT(qGray(page.pixel(offset.x + 300, offset.y + 620)), 200);
 }
 
 }  // namespace
