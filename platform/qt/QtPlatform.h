@@ -4,6 +4,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFontEngine.h"
+#include "platform/qt/QtHelpWindow.h"
 #include "platform/qt/QtPresenter.h"
 #include "platform/qt/QtPrinter.h"
 
@@ -19,6 +20,7 @@ class QtPlatform {
 
   static QtPlatform* Current();
   QtPresenter& Presenter() { return presenter_; }
+  QtHelpWindow& HelpWindow() { return help_; }
 
  private:
   QtFontEngine fonts_;
@@ -26,6 +28,7 @@ class QtPlatform {
   QtBackend backend_;
   QtClipboard clipboard_;
   QtPrinter printer_;
+  QtHelpWindow help_;
 };
 
 }  // namespace qt

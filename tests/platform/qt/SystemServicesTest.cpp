@@ -10,7 +10,10 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/help/WinHelp.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/clipboard/Clipboard.h"
@@ -260,6 +264,37 @@ TEST_F(SystemServicesTest, TwoPageDocumentPrintedToPdfHasTheTextWhereItWasDrawn)
   ASSERT_FALSE(page.isNull());
   EXPECT_LT(qGray(page.pixel(offset.x + 300, offset.y + 600)), 128);
   EXPECT_GT(qGray(page.pixel(offset.x + 300, offset.y + 620)), 200);
+}
+
+TEST_F(SystemServicesTest, HelpViewerShowsATopicByContextAndFindsAKeywordByPrefix) {
+  ASSERT_TRUE(WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_CONTEXT, 53249));
+  qt::QtHelpWindow& help = platform->HelpWindow();
+  ASSERT_NE(help.Window(), nullptr);
+  EXPECT_TRUE(help.Window()->isVisible());
+  EXPECT_TRUE(help.TopicView()->toPlainText().startsWith("Opening Files"));
+  EXPECT_TRUE(help.TopicView()->toHtml().contains("href=\"topic:save_as\""));
+
+  ASSERT_TRUE(
+      WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_PARTIALKEY, reinterpret_cast<UINT_PTR>("prin")));
+  EXPECT_EQ(help.SearchBox()->text(), "prin");
+  ASSERT_NE(help.IndexList()->currentItem(), nullptr);
+  EXPECT_EQ(help.IndexList()->currentItem()->text(), "print");
+  // Typing more letters moves the selection; choosing the keyword shows its topic.
+  help.SearchBox()->setText("printe");
+  emit help.SearchBox()->textEdited("printe");
+  EXPECT_EQ(help.IndexList()->currentItem()->text(), "printer setup");
+  emit help.IndexList()->itemActivated(help.IndexList()->currentItem());
+  EXPECT_TRUE(help.TopicView()->toPlainText().startsWith("Printing"));
+  ASSERT_TRUE(WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_CONTEXT, 53249));
+  help.SearchBox()->setText("prin");
+  emit help.SearchBox()->textEdited("prin");
+  QApplication::processEvents();
+  QImage picture = help.Window()->grab().toImage();
+  std::string bin = std::getenv("VEXA_BIN_DIR") ? std::getenv("VEXA_BIN_DIR") : ".";
+  EXPECT_TRUE(picture.save(QString::fromStdString(bin + "/platform_qt_help_viewer.png")));
+
+  WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_QUIT, 0);
+  EXPECT_FALSE(help.Window()->isVisible());
 }
 
 }  // namespace
