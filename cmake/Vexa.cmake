@@ -2,6 +2,11 @@
 
 set(VEXA_TEST_DATA_DIR ${CMAKE_SOURCE_DIR}/tests)
 
+# The program folder under the install prefix: the programs, their data and
+# help (cmake/Install.cmake puts the commands on bin/).
+include(GNUInstallDirs)
+set(VEXA_INSTALL_PROGRAM_DIR lib/vexa)
+
 # Flags for the project's own targets (not for generated or third-party code).
 function(vexa_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
@@ -62,31 +67,49 @@ function(vexa_library target)
   list(APPEND srcs ${V_SOURCES})
   if(srcs)
     add_library(${target} STATIC ${srcs})
+    set_property(GLOBAL APPEND PROPERTY VEXA_LIBRARIES ${target})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
     target_link_libraries(${target} PUBLIC ${V_DEPS})
     vexa_warnings(${target})
   else()
     add_library(${target} INTERFACE)
+    set_property(GLOBAL APPEND PROPERTY VEXA_LIBRARIES ${target})
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
     target_link_libraries(${target} INTERFACE ${V_DEPS})
   endif()
 endfunction()
 
-# vexa_program(<target> OUTPUT_NAME <name> SOURCES files... [DEPS targets...])
+# vexa_program(<target> OUTPUT_NAME <name> SOURCES files... [DEPS targets...]
+#              [NO_INSTALL]): a program, installed into the program folder
+# unless it is only a tool of the build.
 function(vexa_program target)
-  cmake_parse_arguments(V "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(V "NO_INSTALL" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${V_SOURCES})
   target_link_libraries(${target} PRIVATE ${V_DEPS})
+  set(name ${target})
   if(V_OUTPUT_NAME)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${V_OUTPUT_NAME})
+    set(name ${V_OUTPUT_NAME})
   endif()
   vexa_warnings(${target})
+  if(NOT V_NO_INSTALL)
+    install(TARGETS ${target} RUNTIME DESTINATION ${VEXA_INSTALL_PROGRAM_DIR})
+    set_property(GLOBAL APPEND PROPERTY VEXA_PROGRAMS ${name})
+  endif()
 endfunction()
 
-# vexa_test(<target> [DEPS targets...] [SOURCES files...]): one GoogleTest
-# binary of the folder's sources, registered with CTest.
+# vexa_test(<target> [LABEL unit|gui|golden|property] [DEPS targets...]
+#           [SOURCES files...]): one GoogleTest binary of the folder's sources.
+# Each test case is its own CTest test, named <target>.<Suite>.<Case>, so
+# `ctest -R name` picks cases and `ctest -L <kind>` picks a kind. Without a
+# LABEL, a binary that links the Qt presenter is gui, and in the others suites
+# named *Property* or Random* are property tests, *Golden* and *Conformance*
+# suites golden tests, and the rest unit tests.
+set(VEXA_PROPERTY_SUITES "*Property*.*:Random*.*")
+set(VEXA_GOLDEN_SUITES "*Golden*.*:*Conformance*.*")
+
 function(vexa_test target)
-  cmake_parse_arguments(V "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(V "" "LABEL" "DEPS;SOURCES" ${ARGN})
   if(V_SOURCES)
     set(srcs ${V_SOURCES})
   else()
@@ -101,10 +124,38 @@ function(vexa_test target)
   target_compile_definitions(${target} PRIVATE
     VEXA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
   vexa_warnings(${target})
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}" TIMEOUT 600
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(NOT V_LABEL AND platform_qt IN_LIST V_DEPS)
+    set(V_LABEL gui)
+  endif()
+  if(V_LABEL)
+    vexa_discover_tests(${target} ${V_LABEL} "*")
+  else()
+    vexa_discover_tests(${target} property "${VEXA_PROPERTY_SUITES}")
+    vexa_discover_tests(${target} golden "${VEXA_GOLDEN_SUITES}-${VEXA_PROPERTY_SUITES}")
+    vexa_discover_tests(${target} unit "-${VEXA_PROPERTY_SUITES}:${VEXA_GOLDEN_SUITES}")
+  endif()
+endfunction()
+
+# The cases of a test binary that match a GoogleTest filter, with a label.
+# The list is read from the binary after each build (time to spare for a slow
+# sanitizer start). The environment is set by a script of our own that CTest
+# reads after the list: gtest_discover_tests would split its list of values.
+function(vexa_discover_tests target label filter)
+  set(list_var "${target}_${label}_TESTS")
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${target}."
+    TEST_FILTER "${filter}"
+    TEST_LIST ${list_var}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS ${label} TIMEOUT 600)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_${label}_environment.cmake)
+  file(CONFIGURE OUTPUT ${script} CONTENT [=[
+foreach(test IN LISTS @list_var@)
+  set_tests_properties("${test}" PROPERTIES ENVIRONMENT "@VEXA_TEST_ENVIRONMENT@")
+endforeach()
+]=] @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # vexa_benchmark(<target> [DEPS targets...]): a Google Benchmark binary of the
@@ -115,4 +166,36 @@ function(vexa_benchmark target)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${V_DEPS} benchmark::benchmark_main)
   vexa_warnings(${target})
+endfunction()
+
+# vexa_header_check(<roots...>): the target header_check compiles every header
+# under the given folders on its own, in a generated source that includes only
+# that header, so a header that leans on what its includer happened to include
+# first fails the build. Test inputs (fixtures, data, cases) are not headers of ours.
+function(vexa_header_check)
+  set(headers "")
+  foreach(root IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+      ${CMAKE_SOURCE_DIR}/${root}/*.h)
+    list(APPEND headers ${found})
+  endforeach()
+  list(FILTER headers EXCLUDE REGEX "(^|/)(fixtures|data|cases)/|^tests/.*/files/")
+  set(srcs "")
+  foreach(header IN LISTS headers)
+    set(src ${CMAKE_BINARY_DIR}/header_check/${header}.cpp)
+    file(CONFIGURE OUTPUT ${src} CONTENT "#include \"${header}\"\n" @ONLY)
+    list(APPEND srcs ${src})
+  endforeach()
+  if(NOT srcs)
+    return()
+  endif()
+  get_property(libraries GLOBAL PROPERTY VEXA_LIBRARIES)
+  add_library(header_check OBJECT ${srcs})
+  target_include_directories(header_check PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  target_link_libraries(header_check PRIVATE ${libraries})
+  if(TARGET GTest::gtest)
+    target_link_libraries(header_check PRIVATE GTest::gtest GTest::gmock)
+  endif()
+  target_compile_definitions(header_check PRIVATE VEXA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests")
+  vexa_warnings(header_check)
 endfunction()

@@ -86,7 +86,9 @@ std::string QuoteDdeParameter(std::string_view parameter) {
 }
 
 std::string FormatDdeCommand(std::string_view name, const std::vector<std::string>& parameters) {
-  std::string text = "[" + std::string(name) + "(";
+  std::string text = "[";
+  text += name;
+  text += '(';
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     if (i > 0) text += ',';
     text += QuoteDdeParameter(parameters[i]);

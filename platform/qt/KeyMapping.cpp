@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "platform/qt/KeyboardQuery.h"
+#include "platform/win/backend/BackendCalls.h"
 #include "platform/win/gdi/Cp1252.h"
 #include "platform/win/input/VirtualKeys.h"
 
@@ -12,6 +13,9 @@ namespace qt {
 namespace {
 
 using namespace win;
+
+// VK_PACKET: the code of a character that comes without a key of its own.
+constexpr int kPacketKey = 0xE7;
 
 // Linux input codes (X11 key codes less 8) of the OEM keys and the digit row, which are also
 // their scan codes. The digit row is VK '1' to '0' whatever it types (AZERTY's "&" key is '1').
@@ -251,6 +255,23 @@ input::KeyEvent KeyEventFromQt(const QKeyEvent& event, bool down) {
     }
   }
   return k;
+}
+
+void PostQtKey(QKeyEvent& event, bool down) {
+  if (!down && event.isAutoRepeat()) return;  // a repeat is one more key-down
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    quint32 mods = event.nativeModifiers();
+    win::input::SetLockStates(mods & 0x10, mods & 0x02);
+  }
+  win::input::KeyEvent key = KeyEventFromQt(event, down);
+  if (!key.virtualKey) {
+    // A key Windows has no code for: only its character counts, as an injected one would.
+    if (key.typed < 0 && !key.refused) return;
+    key.virtualKey = kPacketKey;
+  }
+  if (key.refused) win::MessageBeep(win::MB_OK);  // typed, but not in the ANSI set
+  win::input::PostKey(key);
+  event.accept();
 }
 
 }  // namespace qt

@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "platform/qt/WindowWidget.h"
+#include "platform/qt/mdi/WindowListDialog.h"
 #include "platform/win/caret/Caret.h"
 #include "platform/win/cursor/Cursor.h"
 #include "platform/win/input/Mouse.h"
+#include "platform/win/mdi/MdiClient.h"
 #include "platform/win/peer/PeerLink.h"
 #include "platform/win/window/WindowObject.h"
 
@@ -50,6 +52,7 @@ Qt::CursorShape ShapeOf(win::HCURSOR cursor) {
 }  // namespace
 
 QtPresenter::QtPresenter() {
+  win::detail::mdi::SetWindowListChooser(&ChooseWindowFromList);
   blink_.setInterval(static_cast<int>(win::GetCaretBlinkTime()));
   QObject::connect(&blink_, &QTimer::timeout, [this] {
     blinkOn_ = !blinkOn_;
@@ -58,6 +61,7 @@ QtPresenter::QtPresenter() {
 }
 
 QtPresenter::~QtPresenter() {
+  win::detail::mdi::SetWindowListChooser(nullptr);
   for (auto& [hwnd, widget] : widgets_)
     if (!widget->parentWidget()) delete widget;  // children go with their top-level widget
   widgets_.clear();
@@ -89,7 +93,12 @@ void QtPresenter::WindowDestroyed(win::HWND hwnd) {
 
 void QtPresenter::WindowChanged(win::HWND hwnd) {
   if (WindowWidget* widget = WidgetOf(hwnd)) widget->Sync();
+  menus_.Layout(hwnd);
 }
+
+void QtPresenter::MenuBarChanged(win::HWND hwnd) { menus_.BarChanged(hwnd); }
+
+void QtPresenter::MenuLoopChanged() { menus_.LoopChanged(); }
 
 void QtPresenter::ImageChanged(win::HWND hwnd, const win::RECT& client) {
   if (WindowWidget* widget = WidgetOf(hwnd)) widget->update(widget->FromClient(client));

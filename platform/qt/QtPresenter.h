@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <map>
 
+#include "platform/qt/menu/MenuPresenter.h"
 #include "platform/win/window/Presenter.h"
 
 class QWidget;
@@ -28,6 +29,8 @@ class QtPresenter : public win::Presenter {
   void ActiveChanged(win::HWND active) override;
   void CaptureChanged(win::HWND capture) override;
   void CursorChanged(win::HCURSOR cursor) override;
+  void MenuBarChanged(win::HWND hwnd) override;
+  void MenuLoopChanged() override;
   void ProcessPendingEvents() override;
   void WaitForEvents(int timeoutMs) override;
   win::POINT CursorPos() override;
@@ -42,6 +45,7 @@ class QtPresenter : public win::Presenter {
   void CountPaint() { ++paints_; }
   // Where the mouse was last seen on the screen; the widget that saw it.
   void MouseSeen(QPoint global, WindowWidget* widget);
+  MenuPresenter& Menus() { return menus_; }
 
  private:
   void UpdateCaretArea(win::HWND hwnd);
@@ -55,6 +59,7 @@ class QtPresenter : public win::Presenter {
   QPoint mousePos_;
   bool mouseSeen_ = false;
   WindowWidget* mouseWidget_ = nullptr;
+  MenuPresenter menus_{*this};
 };
 
 }  // namespace qt

@@ -16,6 +16,7 @@
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/KeyMapping.h"
 #include "platform/qt/QtPresenter.h"
+#include "platform/qt/mdi/ChildCaption.h"
 #include "platform/win/backend/BackendCalls.h"
 #include "platform/win/caret/Caret.h"
 #include "platform/win/drop/DropFiles.h"
@@ -23,6 +24,7 @@
 #include "platform/win/input/InputEvents.h"
 #include "platform/win/input/KeyState.h"
 #include "platform/win/input/VirtualKeys.h"
+#include "platform/win/mdi/MdiClient.h"
 #include "platform/win/scroll/ScrollBar.h"
 #include "platform/win/window/Geometry.h"
 #include "platform/win/window/Messages.h"
@@ -34,9 +36,6 @@
 namespace qt {
 
 namespace {
-
-// VK_PACKET: the code of a character that comes without a key of its own.
-constexpr int kPacketKey = 0xE7;
 
 QColor ColorOf(int sysColor) {
   win::COLORREF c = win::GetSysColor(sysColor);
@@ -75,10 +74,14 @@ void WindowWidget::Sync() {
       geometry.translate(pc.left, pc.top);
     }
   } else {
-    setWindowTitle(FromAnsi(w->text));
+    // A frame shows its maximised MDI child's title with its own.
+    setWindowTitle(FromAnsi(win::detail::mdi::FrameCaption(hwnd_)));
   }
   if (geometry != this->geometry()) setGeometry(geometry);
   setAcceptDrops((w->exStyle & win::WS_EX_ACCEPTFILES) != 0);
+  if (const win::detail::WindowObject* p = w->IsChild() ? win::detail::Find(w->parent) : nullptr;
+      p && !p->children.empty() && p->children.front() == hwnd_)
+    raise();  // the core's front child, such as the active MDI child
   SyncScrollBars();
   bool visible = (w->style & win::WS_VISIBLE) != 0;
   bool minimized = !w->IsChild() && (w->style & win::WS_MINIMIZE);
@@ -217,6 +220,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     painter.setPen(ColorOf(win::COLOR_WINDOWFRAME));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+  PaintChildCaption(painter, *this, hwnd_);
   if ((w->style & win::WS_HSCROLL) && (w->style & win::WS_VSCROLL))
     painter.fillRect(QRect(c.right, c.bottom, 16, 16), ColorOf(win::COLOR_BTNFACE));
   // The caret inverts what is under it on screen; the backing image stays as drawn.
@@ -230,22 +234,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
   presenter_.CountPaint();
 }
 
-void WindowWidget::Key(QKeyEvent* event, bool down) {
-  if (!down && event->isAutoRepeat()) return;  // a repeat is one more key-down
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    quint32 mods = event->nativeModifiers();
-    win::input::SetLockStates(mods & 0x10, mods & 0x02);
-  }
-  win::input::KeyEvent key = KeyEventFromQt(*event, down);
-  if (!key.virtualKey) {
-    // A key Windows has no code for: only its character counts, as an injected one would.
-    if (key.typed < 0 && !key.refused) return;
-    key.virtualKey = kPacketKey;
-  }
-  if (key.refused) win::MessageBeep(win::MB_OK);  // typed, but not in the ANSI set
-  win::input::PostKey(key);
-  event->accept();
-}
+void WindowWidget::Key(QKeyEvent* event, bool down) { PostQtKey(*event, down); }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) { Key(event, true); }
 void WindowWidget::keyReleaseEvent(QKeyEvent* event) { Key(event, false); }
@@ -271,6 +260,10 @@ win::UINT ButtonMessage(Qt::MouseButton button, bool down) {
 }  // namespace
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
+  if (ChildCaptionPress(hwnd_, event->position().toPoint())) {
+    event->accept();
+    return;
+  }
   if (win::UINT m = ButtonMessage(event->button(), true)) Mouse(event, m, false);
 }
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {

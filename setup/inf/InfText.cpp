@@ -69,7 +69,7 @@ bool ToRelativePath(std::string_view name, std::string& path) {
     }
     start = end + 1;
   }
-  if (path.empty()) path = ".";
+  if (path.empty()) path += '.';
   return true;
 }
 

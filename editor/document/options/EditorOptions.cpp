@@ -139,7 +139,9 @@ std::string EditorOptions::IniFilePath(const std::string& programPath,
 }
 
 std::string EditorOptions::SettingsFolderFor(const std::string& programFolder) {
-  if (!programFolder.empty() && access(programFolder.c_str(), W_OK) == 0) return programFolder;
+  if (!programFolder.empty() && !win::IsSystemFolder(programFolder) &&
+      access(programFolder.c_str(), W_OK) == 0)
+    return programFolder;
   return win::UserConfigFolder() + "/";
 }
 

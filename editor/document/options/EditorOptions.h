@@ -66,7 +66,8 @@ class EditorOptions {
   // The INI file of a program: in the settings folder, the program's name with everything
   // from its last dot replaced by ".INI".
   static std::string IniFilePath(const std::string& programPath, const std::string& settingsFolder);
-  // The program folder when it is writable, else $XDG_CONFIG_HOME/vexa (~/.config/vexa).
+  // The program folder when it is writable and not a system install's (under /usr or
+  // /opt), else $XDG_CONFIG_HOME/vexa (~/.config/vexa).
   static std::string SettingsFolderFor(const std::string& programFolder);
 
   int toolBar = 1;

@@ -82,8 +82,10 @@ int ReplacingFile::Open() {
   temporary_ = buffer.data();
   if (exists) {
     // The owner stays only where the system lets us keep it; the bits always.
-    if (fchown(fd, old.st_uid, old.st_gid) != 0)
-      (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // Neither kept: the new file is the writer's own, as a new file would be.
+    }
     fchmod(fd, old.st_mode & 07777);
   } else {
     fchmod(fd, NewFileMode());

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "editor/document/strings/DynString.h"
+#include "editor/document/text/TextLine.h"
 #include "editor/document/undo/UndoAction.h"
 
 #include <memory>
-
-class TextLine;
 
 // The actions that insert, remove, join and split lines. Each counts as a
 // modification and makes the pane repaint everything.

@@ -117,8 +117,7 @@ std::string Format(std::string_view format, Source& source) {
         }
         if (spec.precision >= 0 && body.size() < size_t(spec.precision))
           body.insert(0, size_t(spec.precision) - body.size(), '0');
-        std::string prefix;
-        if (negative) prefix = "-";
+        std::string_view prefix = negative ? "-" : "";
         if (spec.alternate && (type == 'x' || type == 'X') && value != 0)
           prefix = type == 'x' ? "0x" : "0X";
         EmitField(out, spec, prefix, body, true);

@@ -64,7 +64,7 @@ class Parser {
   bool StringTable(std::map<UINT, std::string>& strings) {
     while (NextLine()) {
       if (IsWord(0, "END")) return Count(1);
-      UINT id;
+      UINT id = 0;
       std::string text;
       if (!Count(2) || !Number(0, id) || !Text(1, text)) return false;
       if (!strings.emplace(id, std::move(text)).second)
@@ -238,14 +238,14 @@ class Parser {
   }
 
   bool Int(size_t i, int& value) {
-    long v;
+    long v = 0;
     if (tokens_[i].quoted || !ParseNumber(tokens_[i].text, v) || v < -32768 || v > 65535)
       return Fail("expected a number, found " + tokens_[i].text);
     value = int(v);
     return true;
   }
   bool Number(size_t i, UINT& value) {
-    int v;
+    int v = 0;
     if (!Int(i, v)) return false;
     if (v < 0) return Fail("a resource number cannot be negative");
     value = UINT(v);

@@ -23,6 +23,10 @@ class Presenter {
   virtual void ActiveChanged(HWND active) = 0;
   virtual void CaptureChanged(HWND capture) = 0;
   virtual void CursorChanged(HCURSOR cursor) = 0;
+  // The window's menu bar was set or redrawn (SetMenu, DrawMenuBar).
+  virtual void MenuBarChanged(HWND) {}
+  // A menu opened or closed, or its highlighted item moved (detail::CurrentMenuLoop).
+  virtual void MenuLoopChanged() {}
 
   // Delivers the window system's pending events (as posted messages) without waiting.
   virtual void ProcessPendingEvents() = 0;

@@ -35,7 +35,12 @@ void SetVisible(HWND hwnd, bool visible) {
 
 RECT MaximizedRect(const detail::WindowObject& w) {
   RECT r{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  if (w.IsChild()) GetClientRect(w.parent, &r);
+  if (w.IsChild()) {
+    // A maximised child's frame lies outside its parent: its client area is the parent's.
+    GetClientRect(w.parent, &r);
+    RECT in = detail::NonClientInsets(w);
+    r = RECT{r.left - in.left, r.top - in.top, r.right + in.right, r.bottom + in.bottom};
+  }
   return r;
 }
 

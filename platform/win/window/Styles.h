@@ -88,6 +88,7 @@ inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
 inline constexpr int SM_CXCURSOR = 13;
 inline constexpr int SM_CYCURSOR = 14;
+inline constexpr int SM_CYMENU = 15;
 inline constexpr int SM_CXDOUBLECLK = 36;
 inline constexpr int SM_CYDOUBLECLK = 37;
 

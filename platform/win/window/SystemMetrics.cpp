@@ -19,6 +19,8 @@ int GetSystemMetrics(int index) {
       return 16;
     case SM_CYCAPTION:
       return 20;
+    case SM_CYMENU:
+      return 22;
     case SM_CXBORDER:
     case SM_CYBORDER:
       return 1;

@@ -6,6 +6,9 @@
 #include "platform/win/caret/Caret.h"
 #include "platform/win/cursor/Cursor.h"
 #include "platform/win/gdi/Drawing.h"
+#include "platform/win/menu/MenuLoop.h"
+#include "platform/win/menu/MenuObject.h"
+#include "platform/win/menu/Menus.h"
 #include "platform/win/message/MessageQueue.h"
 #include "platform/win/message/Timer.h"
 #include "platform/win/paint/Painting.h"
@@ -15,6 +18,7 @@
 #include "platform/win/window/Presenter.h"
 #include "platform/win/window/ShowState.h"
 #include "platform/win/window/Styles.h"
+#include "platform/win/window/SystemClasses.h"
 #include "platform/win/window/SystemMetrics.h"
 #include "platform/win/window/WindowObject.h"
 
@@ -45,6 +49,7 @@ void DefaultPlacement(int& x, int& y, int& width, int& height, bool child) {
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
+  detail::RegisterSystemClasses();
   detail::WindowClassRecord* cls = detail::FindClass(className);
   if (!cls) return nullptr;
   bool child = (style & WS_CHILD) != 0;
@@ -146,6 +151,7 @@ BOOL DestroyWindow(HWND hwnd) {
     }
     if (Presenter* p = GetPresenter()) p->WindowDestroyed(hwnd);
     SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
+    detail::ForgetMenusOf(hwnd);
     detail::WindowTable::Get().Remove(hwnd);
   }
   return TRUE;
@@ -227,6 +233,31 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return FALSE;
     }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+      detail::MenuKeyMessage(hwnd, message, wParam, lParam);
+      return 0;
+    case WM_SYSCOMMAND:
+      if (detail::MenuKeyMessage(hwnd, message, wParam, lParam)) return 0;
+      switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+          SendMessageA(hwnd, WM_CLOSE, 0, 0);
+          break;
+        case SC_MINIMIZE:
+          ShowWindow(hwnd, SW_MINIMIZE);
+          break;
+        case SC_MAXIMIZE:
+          ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+          break;
+        case SC_RESTORE:
+          ShowWindow(hwnd, SW_RESTORE);
+          break;
+        default:
+          break;
+      }
+      return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
         HWND focus = GetFocus();

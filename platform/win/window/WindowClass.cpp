@@ -22,8 +22,10 @@ ATOM g_nextAtom = 0xC000;
 
 std::string NameOf(LPCSTR name) {
   if (!name) return {};
-  if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
-  return name;
+  if (!IS_INTRESOURCE(name)) return name;
+  std::string text = "#";
+  text += std::to_string(reinterpret_cast<std::uintptr_t>(name));
+  return text;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/win/window/Presenter.h"
 #include "platform/win/window/RectFunctions.h"
 #include "platform/win/window/Styles.h"
+#include "platform/win/window/SystemMetrics.h"
 
 namespace win::detail {
 
@@ -60,6 +61,9 @@ std::vector<HWND> WindowTable::TopLevels() const {
 RECT NonClientInsets(const WindowObject& w) {
   RECT in{};
   if (w.IsChild() && (w.style & WS_BORDER)) in = RECT{1, 1, 1, 1};
+  // An MDI child's caption and a top-level window's menu bar are drawn by the presenter.
+  if (w.IsChild() && (w.style & WS_CAPTION) == WS_CAPTION) in.top += GetSystemMetrics(SM_CYCAPTION);
+  if (!w.IsChild() && w.menu) in.top += GetSystemMetrics(SM_CYMENU);
   if (w.style & WS_VSCROLL) in.right += 16;
   if (w.style & WS_HSCROLL) in.bottom += 16;
   return in;

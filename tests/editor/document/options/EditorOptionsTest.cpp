@@ -146,6 +146,15 @@ TEST_F(Options, SettingsLeaveAReadOnlyProgramFolder) {
   EXPECT_EQ(st.st_mode & 077, 0u);  // nobody else may read or plant settings
 }
 
+TEST_F(Options, AProgramFolderOfASystemInstallIsNeverTheSettingsFolder) {
+  // Even for a user who may write there: the tests often run as root.
+  for (const char* folder : {"/usr/lib/vexa/", "/usr/local/lib/vexa/", "/opt/vexa/", "/usr/"})
+    EXPECT_EQ(EditorOptions::SettingsFolderFor(folder), temp_.Path() + "/config/vexa/") << folder;
+  std::string own = temp_.File("own/");
+  std::filesystem::create_directories(own);
+  EXPECT_EQ(EditorOptions::SettingsFolderFor(own), own);
+}
+
 TEST_F(Options, KeymapNameIsCutToItsFieldAndLastDirectoryRestores) {
   EditorOptions options(ProgramIn("prog"));
   options.SetKeymapName(std::string(60, 'k').c_str());

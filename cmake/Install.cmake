@@ -1,0 +1,20 @@
+# cmake --install [--prefix <prefix>] (DESTDIR is honoured): every program
+# goes into the program folder <prefix>/lib/vexa (vexa_program), the utilities
+# stay there (grep and strip never shadow the system's own), and the commands
+# a user types are reached from <prefix>/bin through relative links, each with
+# its manual page.
+set(VEXA_COMMANDS vexa32 qmi)
+
+get_property(vexa_programs GLOBAL PROPERTY VEXA_PROGRAMS)
+foreach(name IN LISTS VEXA_COMMANDS)
+  if(NOT name IN_LIST vexa_programs)
+    continue()  # not built yet
+  endif()
+  file(RELATIVE_PATH target /${CMAKE_INSTALL_BINDIR} /${VEXA_INSTALL_PROGRAM_DIR}/${name})
+  install(CODE "
+    set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${bin}\")
+    message(STATUS \"Installing: \${bin}/${name} -> ${target}\")
+    file(CREATE_LINK \"${target}\" \"\${bin}/${name}\" SYMBOLIC)")
+  install(FILES ${CMAKE_SOURCE_DIR}/docs/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()

@@ -1,0 +1,74 @@
+// What the command context needs of the objects above it: the main frame, the output
+// windows, the keyboard-macro recorder and the project. Those classes implement these
+// interfaces; tests fake them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win/Types.h"
+
+class ContextPane;
+class KeyTextMenuBar;
+
+class ContextFrame {
+ public:
+  struct Child {
+    win::HWND window = nullptr;
+    int kind = 0;  // the window kinds 664 to 672
+  };
+
+  virtual ~ContextFrame() = default;
+  virtual win::HWND Window() const = 0;
+  // Opens (or finds) the document and goes to the line; the result of the open.
+  virtual int OpenDocument(const char* name, int line, int flags) = 0;
+  virtual int SaveDocumentWindow(ContextPane& pane) = 0;
+  // The menu bar whose key texts follow the keymap; null without one.
+  virtual KeyTextMenuBar* MenuBar() = 0;
+  // The active MDI child is maximised (its system menu is then the bar's first place).
+  virtual bool IsActiveChildMaximized() const = 0;
+  // The text of the File menu's item with the id (the recent-file entries).
+  virtual std::string FileMenuItemText(int id) const = 0;
+  // The MDI children in order.
+  virtual std::vector<Child> Children() const = 0;
+  // Tracks a pop-up of the pane with one item per text, ids from firstId; the frame
+  // places it and shows its menu help. 1 when shown.
+  virtual int TrackAssociatedFiles(ContextPane& pane, const std::vector<std::string>& items,
+                                   int firstId) = 0;
+  // The status bar's cursor panes.
+  virtual void ShowLineColumn(int line, int column) = 0;
+  virtual void ShowLine(int line) = 0;
+  // Runs the pending messages (the message pump of long operations).
+  virtual void PumpMessages() = 0;
+};
+
+class ContextOutputWindow {
+ public:
+  virtual ~ContextOutputWindow() = default;
+  virtual win::HWND Window() const = 0;
+  // The file named in the selected line, empty for none.
+  virtual std::string SelectedLineFile() const = 0;
+  // The full name of the document the window belongs to, empty for none.
+  virtual std::string DocumentFileName() const = 0;
+};
+
+class CommandRecorder {
+ public:
+  virtual ~CommandRecorder() = default;
+  virtual bool IsRecording() const = 0;
+  virtual void RecordCommand(int id) = 0;
+};
+
+class ContextProject {
+ public:
+  virtual ~ContextProject() = default;
+  // The project file's full name, empty when no project is open.
+  virtual std::string ProjectFileName() const = 0;
+};
+
+// A dialog a command keeps for later uses (Goto Line, Find, Replace, Goto Bookmark,
+// Repeated Playback); the context deletes them.
+class KeptDialog {
+ public:
+  virtual ~KeptDialog() = default;
+};

@@ -1,0 +1,11 @@
+// The families of command handlers that fill the rows of the command table. Each family
+// (movement, marking, lines and words, files and windows, search, macros and tools...)
+// is a list of {id, handler} in a file named after its menu; list it here when it lands.
+#include <array>
+
+#include "editor/commands/table/CommandTable.h"
+
+std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
+  static const std::array<std::span<const CommandHandlerBinding>, 0> families = {};
+  return families;
+}

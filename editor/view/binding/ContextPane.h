@@ -1,0 +1,36 @@
+// What the command context needs of the edit pane it acts on and of the pane's scroller.
+// The pane classes implement these; tests fake them.
+#pragma once
+
+#include "platform/win/Types.h"
+
+class DocumentType;
+class TextDocument;
+
+class ContextScroller {
+ public:
+  virtual ~ContextScroller() = default;
+  // The visible width in columns and height in lines.
+  virtual int VisibleColumns() const = 0;
+  virtual int VisibleLines() const = 0;
+  virtual int LeftColumn() const = 0;
+  virtual void ScrollTo(int column, int line) = 0;
+};
+
+class ContextPane {
+ public:
+  // Refresh asking for the changed lines to be repainted.
+  static constexpr int kRepaintChangedLines = 1;
+
+  virtual ~ContextPane() = default;
+  // The pane's window; the context forgets a pane whose window no longer exists.
+  virtual win::HWND Window() const = 0;
+  // The document window that hosts the pane.
+  virtual win::HWND HostWindow() const = 0;
+  virtual TextDocument* Document() = 0;
+  virtual ContextScroller* Scroller() = 0;
+  virtual DocumentType* BoundDocumentType() = 0;
+  virtual void Refresh(int how) = 0;
+  // Reloads the document from disk; the result of the load.
+  virtual int ReloadFromDisk() = 0;
+};

@@ -1,0 +1,19 @@
+// The caption an MDI child draws in its own widget: title, active colour and the buttons.
+#pragma once
+
+#include <QPoint>
+
+#include "platform/win/Types.h"
+
+class QPainter;
+class QWidget;
+
+namespace qt {
+
+// Draws the caption of a child window with WS_CAPTION (an MDI child) along its top edge.
+void PaintChildCaption(QPainter& painter, const QWidget& widget, win::HWND hwnd);
+// A press at that point of the child's widget: a caption button sends its system command.
+// Any press in an MDI child activates it. True when the caption took the press.
+bool ChildCaptionPress(win::HWND hwnd, QPoint at);
+
+}  // namespace qt

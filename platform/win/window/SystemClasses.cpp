@@ -1,0 +1,14 @@
+#include "platform/win/window/SystemClasses.h"
+
+#include "platform/win/mdi/MdiClient.h"
+
+namespace win::detail {
+
+void RegisterSystemClasses() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  mdi::RegisterClientClass();
+}
+
+}  // namespace win::detail
