@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -24,14 +27,18 @@
 #include <vector>
 
 #include "platform/help/WinHelp.h"
+#include "platform/qt/CommonDialogRun.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/clipboard/Clipboard.h"
+#include "platform/win/commdlg/CommonDialogs.h"
 #include "platform/win/drop/DropFiles.h"
 #include "platform/win/gdi/DeviceContext.h"
 #include "platform/win/gdi/Drawing.h"
 #include "platform/win/gdi/GdiObjects.h"
 #include "platform/win/gdi/Text.h"
+#include "platform/win/input/VirtualKeys.h"
+#include "platform/win/message/Hook.h"
 #include "platform/win/message/MessageQueue.h"
 #include "platform/win/print/PrinterBackend.h"
 #include "platform/win/print/Printing.h"
@@ -295,6 +302,45 @@ TEST_F(SystemServicesTest, HelpViewerShowsATopicByContextAndFindsAKeywordByPrefi
 
   WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_QUIT, 0);
   EXPECT_FALSE(help.Window()->isVisible());
+}
+
+int g_helpKeys = 0;
+LRESULT CountHelpKeys(int code, WPARAM, LPARAM lParam) {
+  auto* msg = reinterpret_cast<MSG*>(lParam);
+  if (code == MSGF_DIALOGBOX && msg->message == WM_KEYDOWN && msg->wParam == VK_F1) ++g_helpKeys;
+  return 1;
+}
+
+TEST_F(SystemServicesTest, FileDialogIsQtsOwnWithCaseBlindPatternsAndHelpKey) {
+  EXPECT_EQ(qt::CaseBlindPatterns("*.c;*.BND;a1?"), "*.[cC] *.[bB][nN][dD] [aA]1?");
+  ScratchDirectory folder;
+  std::FILE* f = std::fopen((folder.Path() + "/MYKEYS.BND").c_str(), "w");
+  std::fclose(f);
+  HHOOK hook = SetWindowsHookExA(WH_MSGFILTER, &CountHelpKeys, nullptr, 0);
+  g_helpKeys = 0;
+  QString seenFilter;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    seenFilter = dialog->selectedNameFilter();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &f1);
+    dialog->selectFile(QString::fromStdString(folder.Path() + "/MYKEYS.BND"));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  char buffer[512] = "";
+  OPENFILENAMEA ofn;
+  ofn.lpstrFile = buffer;
+  ofn.nMaxFile = sizeof buffer;
+  ofn.lpstrFilter = "Key Files (*.bnd)\0*.bnd\0";
+  std::string dir = folder.Path();
+  ofn.lpstrInitialDir = dir.c_str();
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+  ASSERT_TRUE(GetOpenFileNameA(&ofn));
+  EXPECT_EQ(std::string(buffer), folder.Path() + "/MYKEYS.BND");
+  EXPECT_EQ(seenFilter, "Key Files (*.bnd) (*.[bB][nN][dD])");
+  EXPECT_EQ(g_helpKeys, 1);
+  UnhookWindowsHookEx(hook);
 }
 
 }  // namespace
