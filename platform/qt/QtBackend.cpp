@@ -19,6 +19,7 @@
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/CommonDialogRun.h"
 #include "platform/qt/KeyboardQuery.h"
+#include "platform/qt/PendingKeys.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/input/KeyState.h"
@@ -234,6 +235,7 @@ win::BOOL QtBackend::ChooseFont(win::CHOOSEFONTA& choice) {
 
 win::SHORT QtBackend::GetAsyncKeyState(int virtualKey) {
   std::optional<bool> now = QueryKeyDown(virtualKey);
+  if (!now) TakePendingKeyEvents();  // no keymap to ask: the events the window system sent
   bool down = now ? *now : win::detail::AsyncKeyDown(virtualKey);
   return static_cast<win::SHORT>(down ? 0x8000 : 0);
 }

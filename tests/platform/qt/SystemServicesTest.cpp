@@ -30,6 +30,7 @@
 #include "platform/qt/CommonDialogRun.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/win/backend/BackendCalls.h"
 #include "platform/win/clipboard/Clipboard.h"
 #include "platform/win/commdlg/CommonDialogs.h"
 #include "platform/win/drop/DropFiles.h"
@@ -341,6 +342,36 @@ TEST_F(SystemServicesTest, FileDialogIsQtsOwnWithCaseBlindPatternsAndHelpKey) {
   EXPECT_EQ(seenFilter, "Key Files (*.bnd) (*.[bB][nN][dD])");
   EXPECT_EQ(g_helpKeys, 1);
   UnhookWindowsHookEx(hook);
+}
+
+class Counter : public QObject {
+ public:
+  int seen = 0;
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) ++seen;
+    return QObject::event(e);
+  }
+};
+
+TEST_F(SystemServicesTest, EscPolledInALoopThatDoesNotPumpIsSeenWithoutDispatching) {
+  sample::SampleView view(6, 20, 10);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  QWidget* frame = platform->Presenter().WidgetOf(view.Frame());
+  Counter other;
+  EXPECT_FALSE(GetAsyncKeyState(VK_ESCAPE) & 0x8000);
+  // Pressed while the program is busy: the events wait in Qt's queue.
+  QCoreApplication::postEvent(frame, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+  QCoreApplication::postEvent(&other, new QEvent(QEvent::User));
+  bool seen = false;
+  for (int pass = 0; pass < 100 && !seen; ++pass) seen = GetAsyncKeyState(VK_ESCAPE) & 0x8000;
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(other.seen, 0);  // everything else waits for the next pump
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+  EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_ESCAPE));  // queued, not dispatched
+  QCoreApplication::processEvents();
+  EXPECT_EQ(other.seen, 1);
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
 }  // namespace
