@@ -208,11 +208,12 @@ win::BOOL QtBackend::ChooseFont(win::CHOOSEFONTA& choice) {
     initial.setBold(lf->lfWeight >= 600);
     initial.setItalic(lf->lfItalic != 0);
   }
-  QFontDialog::FontDialogOptions options;
+  QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
   if (choice.Flags & win::CF_FIXEDPITCHONLY) options |= QFontDialog::MonospacedFonts;
-  bool ok = false;
-  QFont font = QFontDialog::getFont(&ok, initial, parent, QString(), options);
-  if (!ok) return win::FALSE;
+  QFontDialog dialog(initial, parent);
+  dialog.setOptions(options);
+  if (!RunCommonDialog(dialog)) return win::FALSE;
+  QFont font = dialog.selectedFont();
   // Point sizes at 96 pixels per inch, as GetDeviceCaps reports.
   double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
   choice.iPointSize = static_cast<win::INT>(points * 10 + 0.5);

@@ -27,37 +27,7 @@ constexpr const char* kDialogClass = "VexaCommonDialog";
 DWORD g_lastError = 0;
 HWND g_running = nullptr;
 
-// The core's window for a common dialog while it runs: the hook's WM_INITDIALOG goes to it,
-// and the presenter's F1 comes from its file name box.
-class DialogStandIn {
- public:
-  explicit DialogStandIn(HWND owner) {
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSA wc;
-      wc.lpfnWndProc = &DefWindowProcA;
-      wc.lpszClassName = kDialogClass;
-      registered = RegisterClassA(&wc) != 0;
-    }
-    window_ = CreateWindowExA(0, kDialogClass, "", WS_POPUP, 0, 0, 0, 0, owner, nullptr, nullptr,
-                              nullptr);
-    box_ = CreateWindowExA(0, kDialogClass, "", WS_CHILD, 0, 0, 0, 0, window_,
-                           HandleFromValue<HMENU>(kFileNameBox), nullptr, nullptr);
-    previous_ = g_running;
-    g_running = window_;
-  }
-  ~DialogStandIn() {
-    g_running = previous_;
-    DestroyWindow(window_);
-  }
-  HWND Window() const { return window_; }
-  HWND Box() const { return box_; }
-
- private:
-  HWND window_ = nullptr;
-  HWND box_ = nullptr;
-  HWND previous_ = nullptr;
-};
+using DialogStandIn = detail::CommonDialogScope;
 
 bool IsFolder(const std::string& path) {
   struct stat st {};
@@ -332,6 +302,29 @@ BOOL CommonDialogHelpKey() {
 }
 
 HWND RunningCommonDialog() { return g_running; }
+
+// The hook's WM_INITDIALOG goes to this window, and the presenter's F1 comes from its file
+// name box.
+CommonDialogScope::CommonDialogScope(HWND owner) {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = kDialogClass;
+    registered = RegisterClassA(&wc) != 0;
+  }
+  window_ =
+      CreateWindowExA(0, kDialogClass, "", WS_POPUP, 0, 0, 0, 0, owner, nullptr, nullptr, nullptr);
+  box_ = CreateWindowExA(0, kDialogClass, "", WS_CHILD, 0, 0, 0, 0, window_,
+                         HandleFromValue<HMENU>(kFileNameBox), nullptr, nullptr);
+  previous_ = g_running;
+  g_running = window_;
+}
+
+CommonDialogScope::~CommonDialogScope() {
+  g_running = previous_;
+  DestroyWindow(window_);
+}
 
 }  // namespace detail
 

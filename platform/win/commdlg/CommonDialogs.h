@@ -113,6 +113,22 @@ namespace detail {
 BOOL CommonDialogHelpKey();
 // The core's window that stands for the common dialog on screen (null when none runs).
 HWND RunningCommonDialog();
+// While it lives, a common dialog of the presenter's (the font dialog) runs: F1 in it reaches
+// the message filter as in the others.
+class CommonDialogScope {
+ public:
+  explicit CommonDialogScope(HWND owner);
+  ~CommonDialogScope();
+  CommonDialogScope(const CommonDialogScope&) = delete;
+  CommonDialogScope& operator=(const CommonDialogScope&) = delete;
+  HWND Window() const { return window_; }
+  HWND Box() const { return box_; }
+
+ private:
+  HWND window_ = nullptr;
+  HWND box_ = nullptr;
+  HWND previous_ = nullptr;
+};
 }  // namespace detail
 
 }  // namespace win
