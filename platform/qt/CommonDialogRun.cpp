@@ -5,10 +5,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "platform/qt/ProgramQueueLoop.h"
 #include "platform/win/commdlg/CommonDialogs.h"
-#include "platform/win/input/Translate.h"
-#include "platform/win/message/MessageQueue.h"
-#include "platform/win/window/Messages.h"
 
 namespace qt {
 
@@ -30,23 +28,8 @@ class HelpKeyFilter : public QObject {
 bool RunCommonDialog(QDialog& dialog) {
   HelpKeyFilter help;
   dialog.installEventFilter(&help);
-  dialog.setWindowModality(Qt::ApplicationModal);
   QPointer<QDialog> guard = &dialog;
-  dialog.show();
-  while (guard && guard->isVisible()) {
-    win::MSG msg;
-    if (!win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
-      win::WaitMessage();
-      continue;
-    }
-    if (msg.message == win::WM_QUIT) {
-      win::PostQuitMessage(static_cast<int>(msg.wParam));  // left for the caller's loop
-      dialog.reject();
-      break;
-    }
-    win::TranslateMessage(&msg);
-    win::DispatchMessageA(&msg);
-  }
+  if (RunInProgramQueue(&dialog) && guard) dialog.reject();
   if (guard) guard->removeEventFilter(&help);
   return guard && guard->result() == QDialog::Accepted;
 }

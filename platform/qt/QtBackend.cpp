@@ -20,6 +20,7 @@
 #include "platform/qt/CommonDialogRun.h"
 #include "platform/qt/KeyboardQuery.h"
 #include "platform/qt/PendingKeys.h"
+#include "platform/qt/ProgramQueueLoop.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/input/KeyState.h"
@@ -88,23 +89,9 @@ int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption
   std::size_t def = (style & win::MB_DEFMASK) >> 8;
   if (def < made.size()) box.setDefaultButton(made[def]);
   win::HWND focus = win::GetFocus();
-  // The box's own loop is the program's queue, so timers and paints go on while it is up.
-  box.setWindowModality(Qt::ApplicationModal);
-  box.show();
-  while (guard && guard->isVisible()) {
-    win::MSG msg;
-    if (!win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
-      win::WaitMessage();
-      continue;
-    }
-    if (msg.message == win::WM_QUIT) {
-      // Ends the box; the quit is left for the loop that called it.
-      win::PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    win::TranslateMessage(&msg);
-    win::DispatchMessageA(&msg);
-  }
+  // The box's own loop is the program's queue, so timers and paints go on while it is up; a
+  // WM_QUIT ends the box and stays queued for the caller's loop.
+  RunInProgramQueue(&box);
   QAbstractButton* clicked = guard ? guard->clickedButton() : nullptr;
   delete guard.data();
   if (win::IsWindow(focus)) win::SetFocus(focus);
