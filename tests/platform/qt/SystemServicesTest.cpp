@@ -33,11 +33,13 @@
 #include "platform/win/backend/BackendCalls.h"
 #include "platform/win/clipboard/Clipboard.h"
 #include "platform/win/commdlg/CommonDialogs.h"
+#include "platform/win/cursor/Cursor.h"
 #include "platform/win/drop/DropFiles.h"
 #include "platform/win/gdi/DeviceContext.h"
 #include "platform/win/gdi/Drawing.h"
 #include "platform/win/gdi/GdiObjects.h"
 #include "platform/win/gdi/Text.h"
+#include "platform/win/input/Mouse.h"
 #include "platform/win/input/VirtualKeys.h"
 #include "platform/win/message/Hook.h"
 #include "platform/win/message/MessageQueue.h"
@@ -359,6 +361,10 @@ TEST_F(SystemServicesTest, EscPolledInALoopThatDoesNotPumpIsSeenWithoutDispatchi
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
   QWidget* frame = platform->Presenter().WidgetOf(view.Frame());
   Counter other;
+  // The long operation shows the wait cursor over the frame at once, with nothing pumped.
+  SetCapture(view.Frame());
+  HCURSOR before = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  EXPECT_EQ(frame->cursor().shape(), Qt::WaitCursor);
   EXPECT_FALSE(GetAsyncKeyState(VK_ESCAPE) & 0x8000);
   // Pressed while the program is busy: the events wait in Qt's queue.
   QCoreApplication::postEvent(frame, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
@@ -369,6 +375,8 @@ TEST_F(SystemServicesTest, EscPolledInALoopThatDoesNotPumpIsSeenWithoutDispatchi
   EXPECT_EQ(other.seen, 0);  // everything else waits for the next pump
   ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
   EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_ESCAPE));  // queued, not dispatched
+  SetCursor(before);
+  ReleaseCapture();
   QCoreApplication::processEvents();
   EXPECT_EQ(other.seen, 1);
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
