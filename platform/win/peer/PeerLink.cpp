@@ -230,10 +230,15 @@ void Incoming(int pid, Frame& f, WPARAM& wParam, LPARAM& lParam) {
   }
 }
 
-// A registered message reaches only processes that registered it; system messages all.
+// A registered message reaches only processes that registered it.
 bool Wanted(UINT message) {
   return message < WM_REGISTERED_FIRST || detail::IsRegisteredHere(message);
 }
+
+// What may come from another process: registered messages (their parameters are plain
+// numbers) and the DDE messages (whose handles are carried and checked here). Any other
+// message could hold a pointer of the sender's.
+bool Carried(UINT message) { return message >= WM_REGISTERED_FIRST || IsDde(message); }
 
 LRESULT Deliver(int pid, Frame& f) {
   WPARAM wParam;
@@ -266,7 +271,7 @@ void TakeConnection(int fd) {
     return;
   }
   Frame f;
-  if (!ReadFrame(fd, f, kFrameWaitMs) || f.kind == kReply) {
+  if (!ReadFrame(fd, f, kFrameWaitMs) || f.kind == kReply || !Carried(f.message)) {
     Log("dropped a malformed frame from process " + std::to_string(pid));
     return;
   }
@@ -350,6 +355,7 @@ std::vector<int> OtherPeers() {
 }
 
 void Broadcast(WORD kind, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!Carried(message)) return;
   Listen();  // peers that answer (a DDE acknowledgement) must reach us
   for (int pid : OtherPeers()) {
     Frame f = Outgoing(pid, kind, kBroadcastTarget, message, wParam, lParam);

@@ -2,7 +2,8 @@
 // broadcast of registered messages, and the DDE conversation with windows of other processes.
 // Each process that takes part listens on <private folder>/peer-<pid>.sock; a peer is accepted
 // only when its socket belongs to the same user (SO_PEERCRED), and a frame that is malformed
-// or too large is dropped and logged.
+// or too large, or holds a message other than a registered or a DDE one, is dropped and
+// logged.
 #pragma once
 
 #include <cstddef>

@@ -234,10 +234,12 @@ TEST_F(PeerTest, DamagedOrOversizedFramesAreDropped) {
       {"oversized", FrameBytes(0x4D505856, 1, 0xFFFF, id, 1u << 20)},
       {"cut short", FrameBytes(0x4D505856, 1, 0xFFFF, id, 0).substr(0, 20)},
       {"data missing", FrameBytes(0x4D505856, 1, 0xFFFF, id, 10)},
+      {"a message with a pointer", FrameBytes(0x4D505856, 1, 0xFFFF, WM_SETTEXT, 0)},
   };
   for (const auto& c : damaged) {
     EXPECT_NE(deliver(c.bytes).find("malformed"), std::string::npos) << c.what;
     EXPECT_TRUE(Of(top, id).empty()) << c.what;
+    EXPECT_TRUE(Of(top, WM_SETTEXT).empty()) << c.what;
   }
   deliver(FrameBytes(0x4D505856, 1, 0xFFFF, id, 0));
   ASSERT_EQ(Of(top, id).size(), 1u);  // the same frame, sound, arrives
