@@ -151,6 +151,7 @@ function(vexa_discover_tests target label filter)
   set(list_var "${target}_${label}_TESTS")
   gtest_discover_tests(${target}
     TEST_PREFIX "${target}."
+    NO_PRETTY_VALUES NO_PRETTY_TYPES
     TEST_FILTER "${filter}"
     TEST_LIST ${list_var}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

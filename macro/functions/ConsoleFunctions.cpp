@@ -62,8 +62,8 @@ int GetCh(VexaMacro& macro, _node* list) {
 
 int InputNumber(VexaMacro& macro, _node* list) {
   _node* args[1];
-  if (Args(macro, list, args, 1) != 1 || !(IsInteger(args[0]) || IsChar(args[0])))
-    return BadArguments(macro, list);
+  // Only an integer variable or a number: a char variable is refused like a string.
+  if (Args(macro, list, args, 1) != 1 || !IsInteger(args[0])) return BadArguments(macro, list);
   std::string line;
   dos::ReadInputLine(line);
   if (line.size() > kNumberLine) line.resize(kNumberLine);

@@ -1,7 +1,10 @@
 #pragma once
 // The option scanner of qmi: a longest-match scan over the command-line
 // words, each ended by a newline, that sets the option flags and collects
-// the words that hold no option.
+// the words that hold no option. It has no fatal errors: it reads the words
+// from memory one character at a time with no buffer to outgrow, so none of
+// a generated scanner's fatal texts (a failed input, a lost match, no memory
+// for a buffer) can occur, and there is no yy_fatal_error to report them.
 
 #include <string>
 

@@ -267,12 +267,16 @@ void WindowWidget::mousePressEvent(QMouseEvent* event) {
   if (win::UINT m = ButtonMessage(event->button(), true)) Mouse(event, m, false);
 }
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (ChildCaptionRelease(hwnd_)) return;
   if (win::UINT m = ButtonMessage(event->button(), false)) Mouse(event, m, false);
 }
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (win::UINT m = ButtonMessage(event->button(), true)) Mouse(event, m, true);
 }
-void WindowWidget::mouseMoveEvent(QMouseEvent* event) { Mouse(event, win::WM_MOUSEMOVE, false); }
+void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (ChildCaptionDrag(hwnd_, event->globalPosition().toPoint())) return;
+  Mouse(event, win::WM_MOUSEMOVE, false);
+}
 
 void WindowWidget::ReportGeometry() {
   if (parentWidget()) return;

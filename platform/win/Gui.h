@@ -3,7 +3,9 @@
 
 #include "platform/win/Types.h"
 #include "platform/win/caret/Caret.h"
+#include "platform/win/controls/Controls.h"
 #include "platform/win/cursor/Cursor.h"
+#include "platform/win/dialog/Dialog.h"
 #include "platform/win/drop/DropFiles.h"
 #include "platform/win/gdi/DeviceContext.h"
 #include "platform/win/gdi/Drawing.h"

@@ -10,14 +10,15 @@
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/regex/RegexMatcher.h"
-#include "editor/document/text/DocumentStatus.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/document/text/TextLine.h"
+#include "editor/shell/status/ReportStatus.h"
 #include "editor/view/binding/ContextPane.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/keymaps/Keymap.h"
 #include "editor/view/keymaps/MenuKeyTexts.h"
 #include "platform/win/Backend.h"
+#include "platform/win/menu/Menus.h"
 #include "platform/win/window/Activation.h"
 #include "platform/win/window/ShowState.h"
 #include "platform/win/window/Window.h"
@@ -36,22 +37,16 @@ constexpr int kShowRestore = 9;
 CommandContext* currentContext = nullptr;
 bool shuttingDown = false;
 
-struct WaitCursorScope {
-  WaitCursorScope() { BeginWaitCursor(); }
-  ~WaitCursorScope() { EndWaitCursor(); }
-  WaitCursorScope(const WaitCursorScope&) = delete;
-  WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
-
 }  // namespace
 
 CommandContext* CurrentCommandContext() { return currentContext; }
 bool ProgramShuttingDown() { return shuttingDown; }
 
-CommandContext::CommandContext(ContextFrame* owner, TemplateSetList* templates)
+CommandContext::CommandContext(ContextFrame* owner)
     : functionMatcher(std::make_unique<RegexMatcher>(kFunctionMatcherMode)),
       frame(owner),
-      templateSets(templates) {
+      statusBar(owner ? owner->StatusBar() : nullptr),
+      templateSets(owner ? owner->TemplateSets() : nullptr) {
   const EditorOptions* options = EditorOptions::Instance();
   LoadConfiguredKeymap(options ? options->KeymapName() : kDefaultKeymapName);
   currentContext = this;
@@ -74,7 +69,7 @@ CommandContext::~CommandContext() {
 }
 
 void CommandContext::Report(const char* text, int beepKind) {
-  ReportDocumentStatus(text, beepKind);
+  ReportStatus(statusBar, text, beepKind);
 }
 
 bool CommandContext::RefuseReadOnly(const TextDocument& doc) {
@@ -184,12 +179,12 @@ int CommandContext::LoadConfiguredKeymap(const char* name) {
     Report(TheMessageText().Load(kDefaultKeymapUsed), 0);
     result = 0;
   } else if (EditorOptions* options = EditorOptions::Instance();
-             options != nullptr && name == options->KeymapName()) {
+             options != nullptr && std::strcmp(name ? name : "", options->KeymapName()) == 0) {
     // The option keeps the stored form of the name (MYKEYS.bnd is Mykeys).
     options->SetKeymapName(stored.c_str());
   }
-  if (frame != nullptr && frame->MenuBar() != nullptr)
-    UpdateMenuKeyTexts(*keymap, *frame->MenuBar(), frame->IsActiveChildMaximized() ? 1 : 0);
+  if (frame != nullptr)
+    UpdateMenuKeyTexts(*keymap, frame->Window(), frame->IsActiveChildMaximized() ? 1 : 0);
   SetCurrentKeymap(keymap.get());
   return result;
 }
@@ -284,9 +279,12 @@ int CommandContext::QueryReloadChangedFile(ContextPane* changed) {
 int CommandContext::OpenRecentFile(int n) {
   WaitCursorScope wait;
   if (frame == nullptr) return 0;
-  std::string name = frame->FileMenuItemText(cmd::FileReload1 + n);
-  if (name.size() > kNameLength - 1) name.resize(kNameLength - 1);
-  return name.empty() ? 0 : frame->OpenDocument(name.c_str(), 0, 0);
+  const win::HMENU fileMenu =
+      win::GetSubMenu(win::GetMenu(frame->Window()), frame->IsActiveChildMaximized() ? 1 : 0);
+  char name[kNameLength] = "";
+  win::GetMenuStringA(fileMenu, static_cast<win::UINT>(cmd::FileReload1 + n), name, sizeof name,
+                      win::MF_BYCOMMAND);
+  return name[0] == '\0' ? 0 : frame->OpenDocument(name, 0, 0);
 }
 
 int CommandContext::ScrollTextIntoView(int column, int line, int length) {

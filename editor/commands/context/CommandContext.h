@@ -16,6 +16,7 @@ class ContextPane;
 class ContextScroller;
 class DocumentType;
 class Keymap;
+class MainStatusBar;
 class RegexMatcher;
 class TemplateSetList;
 class TextDocument;
@@ -34,8 +35,9 @@ class CommandContext {
     std::array<std::string, kMaxAssociates> names;
   };
 
-  // Loads the keymap the Keymap option names and becomes the current context.
-  explicit CommandContext(ContextFrame* frame, TemplateSetList* templates = nullptr);
+  // Takes the frame's status bar and template sets, loads the keymap the Keymap option
+  // names and becomes the current context.
+  explicit CommandContext(ContextFrame* frame);
   CommandContext(const CommandContext&) = delete;
   CommandContext& operator=(const CommandContext&) = delete;
   // Sets the program-wide shutting-down flag first.
@@ -79,7 +81,7 @@ class CommandContext {
   int TrackShiftKey(int virtualKey, int down, int repeatCount, int keyFlags);
   int OpenHandedOverFile();
 
-  // A status message with the beep of a kind (the status-bar convention).
+  // A status message on the frame's status bar with the beep of a kind (ReportStatus).
   void Report(const char* text, int beepKind);
   // Refuses a read-only document with message 2916 and beep 64; true when refused.
   bool RefuseReadOnly(const TextDocument& document);
@@ -91,6 +93,7 @@ class CommandContext {
   TextDocument* document = nullptr;             // borrowed
   DocumentType* documentType = nullptr;         // borrowed
   ContextFrame* frame = nullptr;                // borrowed
+  MainStatusBar* statusBar = nullptr;           // borrowed
   TemplateSetList* templateSets = nullptr;      // borrowed
   ContextPane* pane = nullptr;                  // borrowed
   ContextOutputWindow* outputWindow = nullptr;  // borrowed; never set together with a pane

@@ -9,7 +9,8 @@
 #include "platform/win/Types.h"
 
 class ContextPane;
-class KeyTextMenuBar;
+class MainStatusBar;
+class TemplateSetList;
 
 class ContextFrame {
  public:
@@ -20,21 +21,18 @@ class ContextFrame {
 
   virtual ~ContextFrame() = default;
   virtual win::HWND Window() const = 0;
+  // The frame's status bar and template sets; null while they do not exist.
+  virtual MainStatusBar* StatusBar() = 0;
+  virtual TemplateSetList* TemplateSets() = 0;
   // Opens (or finds) the document and goes to the line; the result of the open.
   virtual int OpenDocument(const char* name, int line, int flags) = 0;
   virtual int SaveDocumentWindow(ContextPane& pane) = 0;
-  // The menu bar whose key texts follow the keymap; null without one.
-  virtual KeyTextMenuBar* MenuBar() = 0;
   // The active MDI child is maximised (its system menu is then the bar's first place).
   virtual bool IsActiveChildMaximized() const = 0;
-  // The text of the File menu's item with the id (the recent-file entries).
-  virtual std::string FileMenuItemText(int id) const = 0;
   // The MDI children in order.
   virtual std::vector<Child> Children() const = 0;
-  // Tracks a pop-up of the pane with one item per text, ids from firstId; the frame
-  // places it and shows its menu help. 1 when shown.
-  virtual int TrackAssociatedFiles(ContextPane& pane, const std::vector<std::string>& items,
-                                   int firstId) = 0;
+  // The status bar shows the menu help of this pop-up while it is open; null restores.
+  virtual void SetMenuHelpSource(win::HMENU popup) = 0;
   // The status bar's cursor panes.
   virtual void ShowLineColumn(int line, int column) = 0;
   virtual void ShowLine(int line) = 0;

@@ -3,6 +3,7 @@
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/loop/KeyFilter.h"
 #include "platform/win/input/Translate.h"
+#include "platform/win/mdi/Mdi.h"
 #include "platform/win/message/MessageQueue.h"
 #include "platform/win/window/Messages.h"
 #include "platform/win/window/Window.h"
@@ -29,13 +30,15 @@ void RunMessageLoop(LoopApplication& application) {
     const win::HWND mainWindow = application.MainWindow();
     if (context != nullptr && dialog == nullptr && context->FilterKeyMessage(mainWindow, message))
       continue;
-    if (mainWindow != nullptr && dialog == nullptr && application.TranslateAccelerator(message))
+    const win::HACCEL accelerators = application.Accelerators();
+    if (accelerators != nullptr && mainWindow != nullptr && dialog == nullptr &&
+        win::TranslateAcceleratorA(mainWindow, accelerators, &message))
       continue;
     const win::HWND mdiClient = application.MdiClient();
     if (!application.IsModalRunning() && mdiClient != nullptr &&
-        application.TranslateMdiSystemKey(mdiClient, message))
+        win::TranslateMDISysAccel(mdiClient, &message))
       continue;
-    if (dialog != nullptr && win::IsWindow(dialog) && application.IsDialogMessage(dialog, message))
+    if (dialog != nullptr && win::IsWindow(dialog) && win::IsDialogMessageA(dialog, &message))
       continue;
     win::TranslateMessage(&message);
     if (context != nullptr && dialog == nullptr) TrackShiftKeyMessage(message);

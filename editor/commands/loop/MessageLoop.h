@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/win/Types.h"
+#include "platform/win/dialog/Dialog.h"
 
 // What the loop reads of the GUI kit's application object and of the kit's program-wide
 // windows; the kit's application implements it.
@@ -13,15 +14,13 @@ class LoopApplication {
   // One round of idle processing.
   virtual void RunIdle() = 0;
   virtual win::HWND MainWindow() const = 0;
-  // False when there is no accelerator table (the editor has none) or nothing was translated.
-  virtual bool TranslateAccelerator(const win::MSG& message) = 0;
+  // The accelerator table; the editor has none.
+  virtual win::HACCEL Accelerators() const = 0;
   // Set by the kit's modal run around its call of the loop.
   virtual bool IsModalRunning() const = 0;
   virtual win::HWND MdiClient() const = 0;
   // The active dialog window, or null.
   virtual win::HWND ActiveDialog() const = 0;
-  virtual bool TranslateMdiSystemKey(win::HWND mdiClient, const win::MSG& message) = 0;
-  virtual bool IsDialogMessage(win::HWND dialog, const win::MSG& message) = 0;
   virtual void SetExitCode(int code) = 0;
 };
 

@@ -18,14 +18,6 @@ constexpr int kUnknownFormat = 3116;
 constexpr int kReadOnlyPermission = 0x180;
 constexpr int kWordWidth = KeywordEntry::kMaxLength + 1;
 
-// Ends the wait cursor on every way out.
-struct WaitCursorScope {
-  WaitCursorScope() { BeginWaitCursor(); }
-  ~WaitCursorScope() { EndWaitCursor(); }
-  WaitCursorScope(const WaitCursorScope&) = delete;
-  WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
-
 class RecordWriter {
  public:
   void Text(const char* text, std::size_t width) {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-// One row, the same 23 bytes in memory and in a profile file.
+// One row. A profile file holds it in 23 bytes, field by field (the length,
+// little-endian, then the 21 characters); in memory the length is aligned, so
+// the struct takes 24 bytes and is never read or written whole.
 struct KeywordEntry {
   static constexpr int kMaxLength = 20;
   char word[kMaxLength + 1] = {};

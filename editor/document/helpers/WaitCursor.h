@@ -8,3 +8,12 @@ void BeginWaitCursor();
 // An unmatched call leaves the count at 0.
 void EndWaitCursor();
 int WaitCursorDepth();
+
+// The wait cursor for the lifetime of a scope, ended on every way out.
+class WaitCursorScope {
+ public:
+  WaitCursorScope() { BeginWaitCursor(); }
+  ~WaitCursorScope() { EndWaitCursor(); }
+  WaitCursorScope(const WaitCursorScope&) = delete;
+  WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+};

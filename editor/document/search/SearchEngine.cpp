@@ -227,8 +227,10 @@ int SearchEngine::Find(int refresh, bool stepOver) {
   std::int64_t line = document.CursorLine();
   std::uint32_t offset = static_cast<std::uint32_t>(document.CurrentLine().CursorOffset());
   const int step = forward ? 1 : -1;
-  if (matchPending_ && line == matchLine_ && offset == matchOffset_) {
-    ++offset;
+  if (matchPending_) {
+    // Two rules of their own: past a match under the cursor (overlaps are found),
+    // and off a line whose match started at its end, wherever the cursor went since.
+    if (line == matchLine_ && offset == matchOffset_) ++offset;
     if (atLineEnd_) {
       line += step;
       offset = 0;

@@ -129,18 +129,19 @@ void ReportError(int id, const char* path) {
   ReportDocumentStatus(TheMessageText().Format(id, path), -1, 0);
 }
 
-// Writes the lines [0, count) of the document through a replacing file.
+// Writes the lines [0, count) of the document through a replacing file; a
+// failure is reported as an error when asked to.
 int WriteLines(const TextDocument& document, const char* path, int count,
-               const DocumentSettings& settings) {
+               const DocumentSettings& settings, bool report) {
   ReplacingFile file(path);
   if (!file.Open()) {
-    ReportError(kOpenErrorText, path);
+    if (report) ReportError(kOpenErrorText, path);
     return 0;
   }
   for (int i = 0; i < count; ++i)
     file.NoteWrite(WriteTextLine(file.Stream(), document.LineAt(i), settings) != 0);
   if (!file.Commit()) {
-    ReportError(kWriteErrorText, path);
+    if (report) ReportError(kWriteErrorText, path);
     return 0;
   }
   return 1;
@@ -188,7 +189,9 @@ int TextDocument::Load() {
   modifications_ = 0;
   longLinesCut_ = false;
   PlaceCursorLine(0);
-  if (!hasFileName_ || fullPath_.IsEmpty()) return 0;
+  // A document without a real name is read from its placeholder name; only
+  // writing is refused there (RealFilePath).
+  if (fullPath_.IsEmpty()) return 0;
   LineReader reader(fullPath_.Text());
   if (!reader.Open("rb")) {
     InitEmpty();
@@ -237,7 +240,7 @@ int TextDocument::Save() {
   const DocumentSettings settings = CurrentDocumentSettings();
   int count = StoredLineCount();
   if (count > 0 && settings.fileTrim && LineAt(count - 1).Length() == 0) --count;
-  if (!WriteLines(*this, fullPath_.Text(), count, settings)) return 0;
+  if (!WriteLines(*this, fullPath_.Text(), count, settings, true)) return 0;
   readOnly_ = false;
   modifications_ = 0;
   StoreFileStatus();
@@ -261,6 +264,9 @@ int TextDocument::Reload() {
   cursorLine_ = 0;
   const int loaded = LoadFrom(reader);
   lines_->MarkStructureChanged();
+  // Back to the remembered line and offset. When the file is now shorter the cursor
+  // stops after its last line: editing the line there would append lines, and a
+  // reloaded document must hold the file's text, unmodified.
   cursorLine_ = std::min(line, LineCount());
   CurrentLine().PlaceCursor(offset);
   ReportDocumentStatus("", 0, 1);
@@ -305,7 +311,9 @@ int TextDocument::WriteBackup() {
   if (hasFileName_ && IsModified() && !settings.backupFolder.empty()) {
     std::string path = settings.backupFolder + namePart_.Text();
     if (path.size() > 255) path.resize(255);
-    written = WriteLines(*this, path.c_str(), StoredLineCount(), settings);
+    // Silent when it fails: the timed backup would beep and hold the status
+    // line at every interval.
+    written = WriteLines(*this, path.c_str(), StoredLineCount(), settings, false);
   }
   inBackup_ = false;
   editTime_ = std::time(nullptr);

@@ -118,8 +118,9 @@ int TextDocument::ShiftMark(int delta, bool useTabs) {
   const bool block =
       markType_ == kColumnMark || (IsStreamKind(markType_) && corner1_.line == corner2_.line);
   int last = LastRealMarkedLine();
-  // A stream mark that ends at the start of a line does not hold that line.
-  if (IsStreamKind(markType_) && !block && corner2_.column == 0)
+  // With the cursor at the start of a line, a stream mark over several lines leaves
+  // its last line alone (the cursor, not the corner: they differ after marking upwards).
+  if (IsStreamKind(markType_) && !block && cursor.column == 0)
     last = std::min(last, corner2_.line - 1);
   bool changed = false;
   int column = 0;
@@ -131,9 +132,9 @@ int TextDocument::ShiftMark(int delta, bool useTabs) {
     GotoLine(i);
     TextLine& line = CurrentLine();
     if (delta > 0) {
-      const int offset = line.ColumnToOffset(column);
-      if (block && offset >= line.Length()) continue;  // nothing to move right
-      line.SetCursorOffset(offset);
+      // Also on a row that ends before the column: padded to it, as typing there would.
+      line.SetCursorOffset(line.ColumnToOffset(column));
+      if (line.PastEnd()) line.PadToCursor(line.Length());
       InsertAtCursor(*this, useTabs ? '\t' : ' ', useTabs ? 1 : delta);
       changed = true;
     } else {

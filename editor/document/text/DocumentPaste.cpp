@@ -59,7 +59,8 @@ void TextDocument::PasteWholeLine(const char* text, bool& first, int type) {
 }
 
 int TextDocument::Paste(int type) {
-  MarkEditScope scope(*this, false);
+  // As every block operation: the mark stops following while the paste works.
+  MarkEditScope scope(*this, true);
   if (!clipboard_ || !clipboard_->HasText()) return 1;
   const std::unique_ptr<char[]> text = clipboard_->GetText();
   if (!text) return 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/document/datafiles/KeymapFile.h"
+#include "editor/document/files/ExistingName.h"
 #include "editor/document/helpers/MessageBoxes.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
@@ -20,13 +21,6 @@ constexpr int kUnknownFormat = 3116;
 constexpr int kNewerKeymap = 2939;
 constexpr int kReadOnlyPermission = 0x180;
 constexpr int kBindingBytes = 6;
-
-struct WaitCursorScope {
-  WaitCursorScope() { BeginWaitCursor(); }
-  ~WaitCursorScope() { EndWaitCursor(); }
-  WaitCursorScope(const WaitCursorScope&) = delete;
-  WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
 
 void ReportFileError(int id, const std::string& name) {
   ReportDocumentStatus(TheMessageText().Format(id, name.c_str()), 16);
@@ -106,7 +100,8 @@ std::string KeymapPath(std::string& name) {
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   const EditorOptions* options = EditorOptions::Instance();
   const DynString* folder = options ? options->Folder(EditorOptions::kConfigFolder) : nullptr;
-  return std::string(folder ? folder->Text() : "") + name + ".BND";
+  const std::string folderPath = folder ? folder->Text() : "";
+  return folderPath + ExistingName(folderPath, name + ".BND");
 }
 
 int SaveKeymap(Keymap& keymap, std::string& name) {

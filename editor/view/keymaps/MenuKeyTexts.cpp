@@ -6,8 +6,12 @@
 #include "editor/view/keymaps/KeyNames.h"
 #include "editor/view/keymaps/Keymap.h"
 #include "editor/view/keymaps/PrefixKeyList.h"
+#include "platform/win/menu/Menus.h"
 
 namespace {
+
+constexpr int kSeparator = 0;
+constexpr int kSubMenu = -1;
 
 constexpr std::uint16_t Add(std::uint16_t id, int n) { return static_cast<std::uint16_t>(id + n); }
 
@@ -65,23 +69,32 @@ bool KeyTextForCommand(const Keymap& keymap, std::string& out, int id) {
   return KeyTextForCommand(keymap, out, id, ThePrefixKeyList());
 }
 
-void UpdateMenuKeyTexts(const Keymap& keymap, KeyTextMenuBar& menu, int firstPopup) {
+void UpdateMenuKeyTexts(const Keymap& keymap, win::HWND frame, int firstPopup) {
+  const win::HMENU bar = win::GetMenu(frame);
   for (int popup = firstPopup; popup < firstPopup + kKeyTextPopups; ++popup) {
-    const int count = menu.ItemCount(popup);
+    const win::HMENU menu = win::GetSubMenu(bar, popup);
+    const int count = menu ? win::GetMenuItemCount(menu) : 0;
     for (int position = 0; position < count; ++position) {
-      const int id = menu.ItemId(popup, position);
-      if (id == KeyTextMenuBar::kSeparator || id == KeyTextMenuBar::kSubMenu) continue;
-      if (!IsMenuKeyCommand(id)) continue;
-      std::string text = menu.ItemText(popup, position);
-      if (text.size() > kMenuItemTextLength) text.resize(kMenuItemTextLength);
+      const int id = static_cast<int>(win::GetMenuItemID(menu, position));
+      if (id == kSeparator || id == kSubMenu || !IsMenuKeyCommand(id)) continue;
+      char buffer[kMenuItemTextLength + 1] = "";
+      win::GetMenuStringA(menu, static_cast<win::UINT>(position), buffer, sizeof buffer,
+                          win::MF_BYPOSITION);
+      const std::string text = buffer;
       const std::size_t keyPart = std::min(text.find('\t'), text.size());
       std::string keyText;
-      if (!KeyTextForCommand(keymap, keyText, id)) {
-        menu.ReplaceItem(popup, position, id, text.substr(0, keyPart));
-      } else if (text.compare(keyPart, std::string::npos, keyText) != 0) {
-        menu.ReplaceItem(popup, position, id, text.substr(0, keyPart) + keyText);
-      }
+      std::string replaced;
+      if (!KeyTextForCommand(keymap, keyText, id))
+        replaced = text.substr(0, keyPart);
+      else if (text.compare(keyPart, std::string::npos, keyText) != 0)
+        replaced = text.substr(0, keyPart) + keyText;
+      else
+        continue;
+      const auto at = static_cast<win::UINT>(position);
+      win::RemoveMenu(menu, at, win::MF_BYPOSITION);
+      win::InsertMenuA(menu, at, win::MF_BYPOSITION | win::MF_STRING,
+                       static_cast<win::UINT_PTR>(id), replaced.c_str());
     }
   }
-  menu.Redraw();
+  win::DrawMenuBar(frame);
 }

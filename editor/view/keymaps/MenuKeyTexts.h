@@ -4,25 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/win/Types.h"
+
 class Keymap;
 class PrefixKeyList;
-
-// What the key texts need of the frame's menu bar; the frame adapts its menu to it.
-class KeyTextMenuBar {
- public:
-  static constexpr int kSeparator = 0;
-  static constexpr int kSubMenu = -1;
-
-  virtual ~KeyTextMenuBar() = default;
-  // Items of the pop-up at a menu-bar position; -1 when there is none.
-  virtual int ItemCount(int popup) const = 0;
-  // The item's command id, 0 for a separator, -1 for a sub-menu.
-  virtual int ItemId(int popup, int position) const = 0;
-  virtual std::string ItemText(int popup, int position) const = 0;
-  // Removes the item and inserts a string item with the id and text at its place.
-  virtual void ReplaceItem(int popup, int position, int id, const std::string& text) = 0;
-  virtual void Redraw() = 0;
-};
 
 inline constexpr int kMenuKeyCommandCount = 80;
 inline constexpr int kKeyTextPopups = 11;
@@ -37,6 +22,6 @@ bool IsMenuKeyCommand(int id);
 bool KeyTextForCommand(const Keymap& keymap, std::string& out, int id,
                        const PrefixKeyList& prefixes);
 bool KeyTextForCommand(const Keymap& keymap, std::string& out, int id);
-// Rewrites the key texts of the 11 pop-ups from firstPopup (1 while a maximised MDI child's
-// system menu takes the first place), then redraws the menu bar.
-void UpdateMenuKeyTexts(const Keymap& keymap, KeyTextMenuBar& menu, int firstPopup);
+// Rewrites the key texts of the 11 pop-ups of the frame's menu bar from firstPopup (1 while
+// a maximised MDI child's system menu takes the first place), then redraws the menu bar.
+void UpdateMenuKeyTexts(const Keymap& keymap, win::HWND frame, int firstPopup);

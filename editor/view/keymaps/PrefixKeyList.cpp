@@ -50,7 +50,7 @@ void PrefixKeyList::LoadFrom(const std::string& folder) {
 }
 
 void PrefixKeyList::PrefixText(std::string& out, std::uint16_t key, std::uint16_t modifiers) const {
-  out = "\t";
+  out.assign(1, '\t');
   if (key == 0 || modifiers == 0) return;
   for (const Row& row : rows_) {
     if (row.key == key && row.modifiers == modifiers) {

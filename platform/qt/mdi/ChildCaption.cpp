@@ -4,12 +4,14 @@
 #include <QPainter>
 #include <QStyle>
 #include <QWidget>
+#include <array>
 
 #include "platform/qt/AnsiText.h"
 #include "platform/win/mdi/Mdi.h"
 #include "platform/win/mdi/MdiClient.h"
 #include "platform/win/menu/Menus.h"
 #include "platform/win/message/MessageQueue.h"
+#include "platform/win/window/Geometry.h"
 #include "platform/win/window/Messages.h"
 #include "platform/win/window/Styles.h"
 #include "platform/win/window/SystemMetrics.h"
@@ -44,6 +46,13 @@ std::array<Button, 3> Buttons(const win::detail::WindowObject& w) {
                  sized ? win::SC_RESTORE : win::SC_MAXIMIZE},
           Button{QStyle::SP_TitleBarMinButton, win::SC_MINIMIZE}};
 }
+
+// The child whose caption the mouse holds, and where in the child it took hold.
+struct CaptionDrag {
+  win::HWND child = nullptr;
+  QPoint offset;
+};
+CaptionDrag g_drag;
 
 QRect ButtonRect(const QRect& caption, int index) {
   int size = caption.height() - 4;
@@ -88,8 +97,34 @@ bool ChildCaptionPress(win::HWND hwnd, QPoint at) {
   QRect caption(1, 1, width - 2, height - 1);
   auto buttons = Buttons(*w);
   for (int i = 0; i < 3; ++i)
-    if (ButtonRect(caption, i).contains(at))
+    if (ButtonRect(caption, i).contains(at)) {
       win::PostMessageA(child, win::WM_SYSCOMMAND, buttons[static_cast<std::size_t>(i)].command, 0);
+      return true;
+    }
+  if (!(w->style & win::WS_MAXIMIZE)) g_drag = CaptionDrag{child, at};
+  return true;
+}
+
+bool ChildCaptionDrag(win::HWND hwnd, QPoint global) {
+  if (!g_drag.child || g_drag.child != hwnd) return false;
+  const win::detail::WindowObject* w = win::detail::Find(hwnd);
+  win::HWND client = win::detail::mdi::ClientOfChild(hwnd);
+  if (!w || !client) {
+    g_drag = CaptionDrag{};
+    return false;
+  }
+  win::POINT origin{};
+  win::ClientToScreen(client, &origin);
+  int x = global.x() - origin.x - g_drag.offset.x(), y = global.y() - origin.y - g_drag.offset.y();
+  if (x != w->rect.left || y != w->rect.top)
+    win::MoveWindow(hwnd, x, y, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top,
+                    win::TRUE);
+  return true;
+}
+
+bool ChildCaptionRelease(win::HWND hwnd) {
+  if (!g_drag.child || g_drag.child != hwnd) return false;
+  g_drag = CaptionDrag{};
   return true;
 }
 

@@ -45,21 +45,30 @@ QStyle* BarStyle() {
   return style;
 }
 
-// Keys typed while a pop-up is up go to the core, whose menu mode handles them.
-class PopupKeys : public QObject {
+// Keys typed while a pop-up is up go to the core, whose menu mode handles them; the mouse over
+// the bar moves along it.
+class PopupInput : public QObject {
  public:
-  using QObject::QObject;
+  PopupInput(QMenu* menu, MenuPresenter& presenter) : QObject(menu), presenter_(presenter) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::ShortcutOverride) {
-      event->accept();
-      return true;
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+        event->accept();
+        return true;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        PostQtKey(*static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+        return true;
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+        return presenter_.MouseOverBar(*static_cast<QMouseEvent*>(event));
+      default:
+        return false;
     }
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-      PostQtKey(*static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
-      return true;
-    }
-    return false;
   }
+
+ private:
+  MenuPresenter& presenter_;
 };
 
 int PositionOf(const QAction* action) {
@@ -211,7 +220,7 @@ MenuPresenter::Shown& MenuPresenter::LevelMenu(std::size_t index) {
   Shown& s = shown_[index];
   if (!s.menu) {
     auto* menu = new QMenu;
-    menu->installEventFilter(new PopupKeys(menu));
+    menu->installEventFilter(new PopupInput(menu, *this));
     QObject::connect(menu, &QMenu::hovered, menu, [this, menu](QAction* action) {
       if (syncing_) return;
       for (Shown& level : shown_)
@@ -248,6 +257,27 @@ MenuPresenter::Shown& MenuPresenter::LevelMenu(std::size_t index) {
     s.model = nullptr;
   }
   return s;
+}
+
+bool MenuPresenter::MouseOverBar(const QMouseEvent& event) {
+  const win::detail::MenuLoopState* state = win::detail::CurrentMenuLoop();
+  if (!state || !state->fromBar) return false;
+  WindowWidget* owner = presenter_.WidgetOf(state->owner);
+  QMenuBar* bar = owner ? BarOf(owner->window()) : nullptr;
+  if (!bar) return false;
+  QPoint at = bar->mapFromGlobal(event.globalPosition().toPoint());
+  if (!bar->rect().contains(at)) return false;
+  int position = PositionOf(bar->actionAt(at));
+  if (position < 0) return event.type() == QEvent::MouseButtonPress;
+  bool same = position == state->levels[0].highlighted;
+  if (event.type() == QEvent::MouseButtonPress)
+    // A press on the open item closes the menu, on another one opens that.
+    win::detail::PostMenuInput(
+        same ? win::detail::MenuInput::Cancel : win::detail::MenuInput::Highlight,
+        state->levels[0].menu, position);
+  else if (!same)
+    win::detail::PostMenuInput(win::detail::MenuInput::Highlight, state->levels[0].menu, position);
+  return true;
 }
 
 void MenuPresenter::HideFrom(std::size_t index) {

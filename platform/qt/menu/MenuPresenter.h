@@ -8,6 +8,7 @@
 
 class QMenu;
 class QMenuBar;
+class QMouseEvent;
 class QWidget;
 
 namespace qt {
@@ -29,6 +30,8 @@ class MenuPresenter {
   static QMenuBar* BarOf(QWidget* widget);
   // The Qt pop-up shown for open level (1 for the first pop-up), nullptr for none.
   QMenu* PopupAt(std::size_t level) const;
+  // The mouse over the bar while one of its pop-ups is open: true when the bar took it.
+  bool MouseOverBar(const QMouseEvent& event);
 
  private:
   struct Shown {

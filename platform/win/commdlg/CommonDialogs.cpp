@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/Backend.h"
+#include "platform/win/controls/Controls.h"
 #include "platform/win/input/VirtualKeys.h"
 #include "platform/win/message/Hook.h"
 #include "platform/win/print/PrinterBackend.h"

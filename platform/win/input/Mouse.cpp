@@ -2,6 +2,7 @@
 
 #include "platform/win/input/InputState.h"
 #include "platform/win/input/KeyState.h"
+#include "platform/win/menu/MenuLoop.h"
 #include "platform/win/message/MessageQueue.h"
 #include "platform/win/window/Messages.h"
 #include "platform/win/window/Presenter.h"
@@ -55,6 +56,7 @@ void SetLastCursorPos(POINT p) { g_lastPos = p; }
 
 void OnMessageRetrieved(const MSG& msg) {
   ApplyToKeyState(msg);
+  NoteMenuKey(msg);
   bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
   if (mouse && !GetCapture() && IsWindow(msg.hwnd))
     SendMessageA(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd),

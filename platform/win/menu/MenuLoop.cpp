@@ -59,7 +59,7 @@ void SendSelect(Loop& loop, bool byMouse) {
   UINT flags =
       (item->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR)) | MF_HILITE;
   MenuObject* m = MenuOf(top);
-  if (m && m->systemOf) flags |= MF_SYSMENU;
+  if ((m && m->systemOf) || (item->flags & MF_SYSMENU)) flags |= MF_SYSMENU;
   if (byMouse) flags |= MF_MOUSESELECT;
   UINT what = (item->flags & MF_POPUP) ? static_cast<UINT>(top.highlighted) : item->id;
   SendMessageA(loop.state.owner, WM_MENUSELECT,
@@ -375,14 +375,14 @@ bool MenuKeyMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND top = RootOf(hwnd);
   switch (message) {
     case WM_SYSKEYDOWN:
-      g_altAlone = vk == VK_MENU && !(lParam & (1 << 30));
       if (vk == VK_F10) {
         SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
         return true;
       }
-      return false;
-    case WM_KEYDOWN:
-      g_altAlone = false;
+      if (vk == VK_F4 && (lParam & (1 << 29))) {  // Alt+F4
+        SendMessageA(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+      }
       return false;
     case WM_SYSKEYUP:
       if (vk == VK_MENU && g_altAlone) {
@@ -392,7 +392,6 @@ bool MenuKeyMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return false;
     case WM_SYSCHAR:
-      g_altAlone = false;
       if (wParam > ' ' && GetMenu(top)) {
         SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam & 0xFF));
         return true;
@@ -410,6 +409,27 @@ bool MenuKeyMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return false;
     default:
       return false;
+  }
+}
+
+void NoteMenuKey(const MSG& msg) {
+  switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if ((msg.wParam & 0xFF) == VK_MENU) {
+        if (!(msg.lParam & (1 << 30))) g_altAlone = true;  // a first press, not a repeat
+      } else {
+        g_altAlone = false;
+      }
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+      g_altAlone = false;
+      break;
+    default:
+      break;
   }
 }
 

@@ -51,6 +51,9 @@ void RunMenuBar(HWND owner, int openPosition, int mnemonic);
 // Menu keys reaching DefWindowProc: Alt pressed and released alone, Alt+letter, F10; a
 // WM_KEYDOWN of VK_MENU sent to the owner of an open menu closes it. True when taken.
 bool MenuKeyMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Every key and button message leaving the queue: Alt opens the bar on release only when no
+// other key or button went down since it did, whoever took those messages.
+void NoteMenuKey(const MSG& msg);
 
 }  // namespace detail
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win/message/MessageQueue.h"
+#include "platform/win/paint/Painting.h"
 #include "platform/win/window/Messages.h"
 #include "platform/win/window/Presenter.h"
 #include "platform/win/window/WindowObject.h"
@@ -12,6 +13,12 @@ namespace win {
 namespace {
 
 constexpr int kLimit = 32767;
+
+// A scroll-bar control paints its own bar: it shows a change at its next paint.
+void Changed(HWND hwnd, int bar) {
+  if (bar == SB_CTL) InvalidateRect(hwnd, nullptr, FALSE);
+  if (Presenter* p = GetPresenter()) p->ScrollBarChanged(hwnd, bar);
+}
 
 detail::ScrollBarState* Bar(HWND hwnd, int bar) {
   detail::WindowObject* w = detail::Find(hwnd);
@@ -29,7 +36,7 @@ BOOL SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL) {
   b->min = min;
   b->max = max;
   b->pos = std::clamp(b->pos, min, max);
-  if (Presenter* p = GetPresenter()) p->ScrollBarChanged(hwnd, bar);
+  Changed(hwnd, bar);
   return TRUE;
 }
 
@@ -46,8 +53,7 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL) {
   if (!b) return 0;
   int old = b->pos;
   b->pos = std::clamp(pos, b->min, b->max);
-  if (b->pos != old)
-    if (Presenter* p = GetPresenter()) p->ScrollBarChanged(hwnd, bar);
+  if (b->pos != old) Changed(hwnd, bar);
   return old;
 }
 

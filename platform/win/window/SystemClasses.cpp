@@ -1,5 +1,6 @@
 #include "platform/win/window/SystemClasses.h"
 
+#include "platform/win/controls/SystemClasses.h"
 #include "platform/win/mdi/MdiClient.h"
 
 namespace win::detail {
@@ -9,6 +10,7 @@ void RegisterSystemClasses() {
   if (registered) return;
   registered = true;
   mdi::RegisterClientClass();
+  RegisterControlClasses();
 }
 
 }  // namespace win::detail

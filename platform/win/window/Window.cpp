@@ -6,6 +6,8 @@
 #include "platform/win/caret/Caret.h"
 #include "platform/win/cursor/Cursor.h"
 #include "platform/win/gdi/Drawing.h"
+#include "platform/win/mdi/Mdi.h"
+#include "platform/win/mdi/MdiClient.h"
 #include "platform/win/menu/MenuLoop.h"
 #include "platform/win/menu/MenuObject.h"
 #include "platform/win/menu/Menus.h"
@@ -150,6 +152,8 @@ BOOL DestroyWindow(HWND hwnd) {
       }
     }
     if (Presenter* p = GetPresenter()) p->WindowDestroyed(hwnd);
+    // The MDI client hears of its child however the child went.
+    if (w->exStyle & WS_EX_MDICHILD) detail::mdi::ChildGone(hwnd);
     SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
     detail::ForgetMenusOf(hwnd);
     detail::WindowTable::Get().Remove(hwnd);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win/window/Styles.h"
+#include "platform/win/window/SystemClasses.h"
 #include "platform/win/window/WindowObject.h"
 
 namespace win {
@@ -32,6 +33,7 @@ std::string NameOf(LPCSTR name) {
 
 namespace detail {
 WindowClassRecord* FindClass(LPCSTR name) {
+  RegisterSystemClasses();  // the controls, dialogs and MDI client exist in every program
   std::string wanted = NameOf(name);
   for (auto& c : Classes()) {
     if (strcasecmp(c->name.c_str(), wanted.c_str()) == 0) return c.get();

@@ -1,6 +1,6 @@
 // A command context against a document with no edit window: a recording frame window whose
 // WM_COMMANDs go to the dispatcher, a pane of a plain window over a TextDocument, the
-// program's string tables, collected status messages and a program in a private folder.
+// program's string tables and a program in a private folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,105 +16,18 @@
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/context/ContextSeams.h"
 #include "editor/document/options/EditorOptions.h"
-#include "editor/document/text/DocumentStatus.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/shell/status/MainStatusBar.h"
 #include "editor/view/binding/ContextPane.h"
-#include "editor/view/keymaps/MenuKeyTexts.h"
 #include "platform/win/Gui.h"
 #include "platform/win/backend/NullBackend.h"
+#include "platform/win/menu/Menus.h"
 #include "platform/win/resources/Resources.h"
 #include "platform/win/window/WindowObject.h"
 #include "resources/ProgramResources.h"
+#include "tests/editor/commands/ContextFakes.h"
 #include "tests/editor/document/text/DocumentFixture.h"
 #include "tests/platform/win/TempFolder.h"
-
-struct StatusReport {
-  std::string text;
-  int beep;
-  bool operator==(const StatusReport&) const = default;
-};
-
-class FakeScroller : public ContextScroller {
- public:
-  int VisibleColumns() const override { return columns; }
-  int VisibleLines() const override { return lines; }
-  int LeftColumn() const override { return left; }
-  void ScrollTo(int column, int line) override {
-    left = column;
-    top = line;
-  }
-  int columns = 100;
-  int lines = 30;
-  int left = 0;
-  int top = 0;
-};
-
-class FakePane : public ContextPane {
- public:
-  win::HWND Window() const override { return window; }
-  win::HWND HostWindow() const override { return window; }
-  TextDocument* Document() override { return document; }
-  ContextScroller* Scroller() override { return &scroller; }
-  DocumentType* BoundDocumentType() override { return nullptr; }
-  void Refresh(int) override { ++refreshes; }
-  int ReloadFromDisk() override { return ++reloads; }
-
-  win::HWND window = nullptr;
-  TextDocument* document = nullptr;
-  FakeScroller scroller;
-  int refreshes = 0;
-  int reloads = 0;
-};
-
-class FakeOutputWindow : public ContextOutputWindow {
- public:
-  win::HWND Window() const override { return window; }
-  std::string SelectedLineFile() const override { return selectedFile; }
-  std::string DocumentFileName() const override { return documentFile; }
-  win::HWND window = nullptr;
-  std::string selectedFile;
-  std::string documentFile;
-};
-
-class FakeFrame : public ContextFrame {
- public:
-  struct Opened {
-    std::string name;
-    int line;
-    int flags;
-    bool operator==(const Opened&) const = default;
-  };
-  win::HWND Window() const override { return window; }
-  int OpenDocument(const char* name, int line, int flags) override {
-    opened.push_back({name, line, flags});
-    return 1;
-  }
-  int SaveDocumentWindow(ContextPane&) override { return ++saves; }
-  KeyTextMenuBar* MenuBar() override { return menuBar; }
-  bool IsActiveChildMaximized() const override { return maximized; }
-  std::string FileMenuItemText(int id) const override { return id == 1015 ? "/recent/two.c" : ""; }
-  std::vector<Child> Children() const override { return children; }
-  int TrackAssociatedFiles(ContextPane&, const std::vector<std::string>& items,
-                           int firstId) override {
-    offered = items;
-    offeredFirstId = firstId;
-    return 1;
-  }
-  void ShowLineColumn(int line, int column) override { shown = {line, column}; }
-  void ShowLine(int line) override { shown = {line, -1}; }
-  void PumpMessages() override { ++pumps; }
-
-  win::HWND window = nullptr;
-  std::vector<Opened> opened;
-  int saves = 0;
-  KeyTextMenuBar* menuBar = nullptr;
-  bool maximized = false;
-  std::vector<Child> children;
-  std::vector<std::string> offered;
-  int offeredFirstId = 0;
-  std::pair<int, int> shown{-1, -1};
-  int pumps = 0;
-};
 
 class CommandsTest : public ::testing::Test {
  protected:
@@ -125,11 +38,8 @@ class CommandsTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", temp_.File("config").c_str(), 1);
     ResetWindows();
     win::TheNullBackend().Clear();
-    Reports().clear();
+    win::TheNullBackend().SetWaveOutDeviceCount(1);
     Commands().clear();
-    SetDocumentStatusReporter([](const char* text, int beep, int) {
-      Reports().push_back({text, beep});
-    });
     InstallTextSettings(&settings_);
     std::filesystem::create_directories(temp_.File("prog"));
     options_ = std::make_unique<EditorOptions>(temp_.File("prog") + "/vexa32");
@@ -157,7 +67,6 @@ class CommandsTest : public ::testing::Test {
     context_.reset();
     ResetWindows();
     InstallTextSettings(nullptr);
-    SetDocumentStatusReporter(nullptr);
     options_.reset();
     win::InstallResources({});
     win::TheNullBackend().Clear();
@@ -178,10 +87,6 @@ class CommandsTest : public ::testing::Test {
   static std::vector<int>& Commands() {
     static std::vector<int> ids;
     return ids;
-  }
-  static std::vector<StatusReport>& Reports() {
-    static std::vector<StatusReport> reports;
-    return reports;
   }
   static std::string& PaneCharacters() {
     static std::string typed;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
@@ -105,6 +106,7 @@ class MdiFrameTest : public testing::Test {
     AppendMenuA(file, MF_STRING, 1001, "&New\tCtrl+N");
     AppendMenuA(file, MF_STRING, 1002, "&Open...\tAlt+E");
     AppendMenuA(file, MF_STRING | MF_GRAYED, 1004, "&Save\tCtrl+S");
+    AppendMenuA(GetSubMenu(bar, 1), MF_STRING, 1202, "&Undo\tCtrl+Z");
     windowMenu = GetSubMenu(bar, 9);
     AppendMenuA(windowMenu, MF_STRING, 1087, "&Cascade");
     AppendMenuA(windowMenu, MF_STRING, 1083, "&Tile");
@@ -183,17 +185,48 @@ TEST_F(MdiFrameTest, AClickOnTheBarOpensAQtMenuThatTheKeysDrive) {
   QString shownText;
   // While the menu mode runs (inside the dispatch of the click), keys reach the pop-up: a
   // pop-up opened by the mouse has nothing highlighted, so Down goes to New, then Open.
+  auto type = [](QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  };
+  QImage picture;
   QTimer::singleShot(100, [&] {
     QMenu* popup = platform->Presenter().Menus().PopupAt(1);
     popupSeen = popup && popup->isVisible();
     if (!popupSeen) return;
     shownText = popup->actions().value(0) ? popup->actions()[0]->text() : QString();
-    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-      QApplication::sendEvent(popup, &press);
-      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-      QApplication::sendEvent(popup, &release);
-    }
+    type(popup, Qt::Key_Down);
+  });
+  // The mouse moved over Edit on the bar shows Edit's pop-up, and back over File, File's.
+  auto moveOverBar = [this, qbar](int index) {
+    QMenu* popup = platform->Presenter().Menus().PopupAt(1);
+    if (!popup) return;
+    QPoint global = qbar->mapToGlobal(qbar->actionGeometry(qbar->actions()[index]).center());
+    QMouseEvent move(QEvent::MouseMove, popup->mapFromGlobal(global), global, Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(popup, &move);
+  };
+  QString editText;
+  QTimer::singleShot(200, [&] {
+    QMenu* popup = platform->Presenter().Menus().PopupAt(1);
+    if (!popup || !popup->isVisible()) return;
+    picture = popup->grab().toImage();  // New highlighted, the key texts at the right
+    moveOverBar(1);
+  });
+  QTimer::singleShot(300, [&] {
+    QMenu* popup = platform->Presenter().Menus().PopupAt(1);
+    if (popup && popup->isVisible() && !popup->actions().isEmpty())
+      editText = popup->actions()[0]->text();
+    moveOverBar(0);
+  });
+  QTimer::singleShot(400, [&] {
+    QMenu* popup = platform->Presenter().Menus().PopupAt(1);
+    if (!popup || !popup->isVisible()) return;
+    type(popup, Qt::Key_Down);
+    type(popup, Qt::Key_Down);
+    type(popup, Qt::Key_Return);
   });
   QTimer::singleShot(3000, [] {  // never hang: the menu closes in any case
     if (detail::CurrentMenuLoop()) detail::PostMenuInput(detail::MenuInput::Cancel, nullptr, 0);
@@ -204,8 +237,33 @@ TEST_F(MdiFrameTest, AClickOnTheBarOpensAQtMenuThatTheKeysDrive) {
   QApplication::sendEvent(qbar, &press);
   Loop();
   EXPECT_TRUE(popupSeen);
+  EXPECT_EQ(editText, QStringLiteral("&Undo\tCtrl+Z"));
+  ASSERT_FALSE(picture.isNull());
+  const char* dir = std::getenv("VEXA_BIN_DIR");
+  EXPECT_TRUE(picture.save(
+      QString::fromStdString(std::string(dir ? dir : ".") + "/platform_qt_file_menu.png")));
   EXPECT_EQ(shownText, QStringLiteral("&New\tCtrl+N"));
   EXPECT_EQ(g_commands, std::vector<UINT>{1002});
   EXPECT_EQ(detail::CurrentMenuLoop(), nullptr);
   EXPECT_FALSE(platform->Presenter().Menus().PopupAt(1)->isVisible());
+}
+
+TEST_F(MdiFrameTest, ACaptionActivatesItsChildAndDragsIt) {
+  QWidget* back = Widget(children[0]);
+  RECT before;
+  GetWindowRect(children[0], &before);
+  auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, local, back->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(back, &e);
+  };
+  send(QEvent::MouseButtonPress, QPoint(40, 8), Qt::LeftButton);
+  send(QEvent::MouseMove, QPoint(70, 28), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, QPoint(70, 28), Qt::NoButton);
+  Loop();
+  EXPECT_EQ(reinterpret_cast<HWND>(SendMessageA(g_client, WM_MDIGETACTIVE, 0, 0)), children[0]);
+  RECT after;
+  GetWindowRect(children[0], &after);
+  EXPECT_EQ(after.left - before.left, 30);
+  EXPECT_EQ(after.top - before.top, 20);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
 }

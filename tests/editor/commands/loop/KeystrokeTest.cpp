@@ -9,6 +9,7 @@
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/keymaps/Keymap.h"
 #include "platform/win/input/InputEvents.h"
+#include "platform/win/mdi/Mdi.h"
 #include "tests/editor/commands/CommandsFixture.h"
 
 namespace {
@@ -22,20 +23,17 @@ class TestApplication : public LoopApplication {
     win::PostQuitMessage(7);
   }
   win::HWND MainWindow() const override { return mainWindow; }
-  bool TranslateAccelerator(const win::MSG&) override { return false; }
+  win::HACCEL Accelerators() const override { return nullptr; }
   bool IsModalRunning() const override { return false; }
-  win::HWND MdiClient() const override { return nullptr; }
+  win::HWND MdiClient() const override { return mdiClient; }
   win::HWND ActiveDialog() const override { return dialog; }
-  bool TranslateMdiSystemKey(win::HWND, const win::MSG&) override { return false; }
-  bool IsDialogMessage(win::HWND, const win::MSG& message) override {
-    return message.message == win::WM_KEYDOWN;
-  }
   void SetExitCode(int code) override { exitCode = code; }
 
   bool idleHandlers = true;
   int idleRounds = 0;
   win::HWND mainWindow = nullptr;
   win::HWND dialog = nullptr;
+  win::HWND mdiClient = nullptr;
   int exitCode = -1;
 };
 
@@ -50,6 +48,7 @@ const std::map<std::string, int> kKeys = {
     {"F3", win::VK_F3},
     {"C", 'C'},
     {"K", 'K'},
+    {"F6", win::VK_F6},
     {"Q", 'Q'},
 };
 
@@ -196,4 +195,33 @@ TEST_F(Keystrokes, MovementWithoutShiftRemovesOnlyAShiftMark) {
   EXPECT_EQ(document_.MarkType(), kCuaMark);
   EXPECT_FALSE(IsCuaMoveCommand(*context_, cmd::MoveWordNextEx));
   EXPECT_EQ(document_.MarkType(), kNoMark);
+}
+
+TEST_F(Keystrokes, UnboundCtrlF6GoesToTheMdiSystemKeys) {
+  win::WNDCLASSA childClass;
+  childClass.lpfnWndProc = &win::DefMDIChildProcA;
+  childClass.lpszClassName = "KeystrokeChild";
+  win::RegisterClassA(&childClass);
+  win::CLIENTCREATESTRUCT ccs{nullptr, 1500};
+  const win::HWND client =
+      win::CreateWindowExA(0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 0, 0, 300, 200,
+                           frame_.window, nullptr, nullptr, &ccs);
+  const auto newChild = [client](const char* title) {
+    win::MDICREATESTRUCTA cs;
+    cs.szClass = "KeystrokeChild";
+    cs.szTitle = title;
+    cs.x = cs.cx = win::CW_USEDEFAULT;
+    return reinterpret_cast<win::HWND>(
+        win::SendMessageA(client, win::WM_MDICREATE, 0, reinterpret_cast<win::LPARAM>(&cs)));
+  };
+  const auto active = [client] {
+    return reinterpret_cast<win::HWND>(win::SendMessageA(client, win::WM_MDIGETACTIVE, 0, 0));
+  };
+  const win::HWND first = newChild("one");
+  const win::HWND second = newChild("two");
+  ASSERT_EQ(active(), second);
+  app_.mdiClient = client;
+  Run({"Ctrl+F6", {"+Ctrl", "+F6", "-F6", "-Ctrl"}, {}});
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_EQ(active(), first);
 }

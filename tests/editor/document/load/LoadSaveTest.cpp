@@ -1,3 +1,4 @@
+#include "editor/document/files/DirectoryGuard.h"
 #include "editor/document/text/DocumentFile.h"
 #include "tests/editor/document/load/LoadFixture.h"
 
@@ -126,6 +127,21 @@ TEST_F(LoadTest, AMissingFileGivesANewEmptyText) {
   EXPECT_EQ(unnamed.Save(), 0);
 }
 
+TEST_F(LoadTest, OnlyAnEmptyPathIsNotLoadedAndThePlaceholderNameIsRead) {
+  TextDocument empty(&clipboard);
+  empty.SetFileName("");
+  EXPECT_EQ(empty.Load(), 0);
+  EXPECT_FALSE(empty.TextPresent());  // nothing happened
+  DirectoryGuard here(temp.Path().c_str());
+  TempFolder::Write(temp.File("bad.txt"), "placeholder\n");
+  TextDocument unnamed(&clipboard);
+  unnamed.SetFileName(nullptr);
+  ASSERT_EQ(unnamed.Load(), 1);
+  EXPECT_STREQ(unnamed.LineAt(0).Text(), "placeholder");
+  EXPECT_FALSE(unnamed.HasFileName());
+  EXPECT_EQ(unnamed.Save(), 0);  // never written back there
+}
+
 TEST_F(LoadTest, ProgressAndTheClearedStatus) {
   std::string text;
   for (int i = 0; i < 1200; ++i) text += "x\n";
@@ -232,6 +248,18 @@ TEST_F(LoadTest, ReloadKeepsTheCursorAndASourceThatIsGoneKeepsTheText) {
   EXPECT_EQ(doc.IsModified(), 0);
   EXPECT_TRUE(doc.GetUndoManager().IsUndoEmpty());
 
+  // Shorter now: the cursor stops after the last line, and no line is made.
+  doc.GotoPosition(2, 4);
+  TempFolder::Write(path, "1\n");
+  ASSERT_EQ(doc.Reload(), 1);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(doc.CursorLine(), 1);
+  EXPECT_EQ(doc.IsModified(), 0);
+  EXPECT_TRUE(doc.GetUndoManager().IsUndoEmpty());
+  TempFolder::Write(path, "1\n22\n333333\n");
+  ASSERT_EQ(doc.Reload(), 1);
+  doc.GotoPosition(2, 3);
+
   Command([&] { Cur().TypeText("y"); });
   std::filesystem::remove(path);
   EXPECT_EQ(doc.Reload(), 0);
@@ -294,7 +322,9 @@ TEST_F(LoadTest, BackupsGoToTheBackupFolderOnlyWhenModified) {
   EXPECT_EQ(TempFolder::Read(temp.File("qbackup/doc.c")), "more text\n");
   EXPECT_GT(doc.IsModified(), 0);
   files.backupFolder = temp.File("missing/");
+  statuses().clear();
   EXPECT_EQ(doc.WriteBackup(), 0);
+  EXPECT_TRUE(statuses().empty());  // no message, no beep
   files.backupFolder.clear();
   EXPECT_EQ(doc.WriteBackup(), 0);
 }

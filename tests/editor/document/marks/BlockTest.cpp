@@ -260,6 +260,21 @@ TEST_F(BlockTest, PastingAColumnBlockMarksItAndTheBriefCursor) {
   EXPECT_EQ(d.CursorLine(), 7);
 }
 
+TEST_F(BlockTest, PastingLeavesTheFollowFlagAsItFoundIt) {
+  for (int blockType : {kLineMark, kColumnMark, kStreamMark})
+    for (int markType : {0, blockType})
+      for (bool follows : {false, true}) {
+        TextDocument e(&board);
+        Fill(e, {"alpha", "bravo"});
+        board.Put("x\r\ny\r\n", blockType);
+        e.MoveCursorTo(1, 2);
+        e.PlaceMarkFollows(follows);
+        e.Paste(markType);
+        EXPECT_EQ(e.MarkFollowsCursor(), follows)
+            << "block " << blockType << " marked " << markType << " follows " << follows;
+      }
+}
+
 TEST_F(BlockTest, MovingAndCopyingTheMarkToTheCursor) {
   Mark(kStreamMark, {2, 0}, {5, 0});
   d.MoveCursorTo(0, 10);
@@ -390,6 +405,45 @@ TEST_F(BlockTest, ShiftingBlocksAndLines) {
   mark(kStreamMark, {0, 0}, {0, 2});
   e.ShiftMark(2, false);
   EXPECT_EQ(Texts(e), (std::vector<std::string>{"  \tx", "  \ty", "\tz"}));
+}
+
+TEST_F(BlockTest, AStreamMarkLeavesItsLastLineOutByTheCursorColumn) {
+  struct Case {
+    const char* name;
+    TextPosition anchor, end, cursor;
+    const char* lastLine;
+  };
+  const Case cases[] = {
+      // Marked upwards: corner 2 is at (2,2), the cursor at column 0.
+      {"cursor at column 0", {2, 2}, {0, 0}, {0, 0}, "charlie three"},
+      // Corner 2 at column 0, the cursor inside a line.
+      {"cursor inside a line", {0, 0}, {0, 2}, {3, 1}, "  charlie three"},
+  };
+  for (const Case& c : cases) {
+    TextDocument e(&board);
+    Fill(e, {"alpha one", "bravo two", "charlie three"});
+    e.SetMarkType(kStreamMark);
+    e.BeginMarkAt(c.anchor);
+    e.EndMarkAt(c.end);
+    e.MoveCursorTo(c.cursor.line, c.cursor.column);
+    e.ShiftMark(2, false);
+    EXPECT_EQ(Texts(e)[0], "  alpha one") << c.name;
+    EXPECT_EQ(Texts(e)[2], c.lastLine) << c.name;
+  }
+}
+
+TEST_F(BlockTest, AColumnBlockShiftedRightGetsBlanksOnShortRowsToo) {
+  settings.tabSize = 4;
+  TextDocument e(&board);
+  Fill(e, {"alpha one", "ab", "charlie"});
+  e.GetUndoManager().NextGroup();
+  e.SetMarkType(kColumnMark);
+  e.BeginMarkAt({5, 0});
+  e.EndMarkAt({7, 2});
+  e.ShiftMark(4, false);
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"alpha    one", "ab      ", "charl   ie"}));
+  e.GetUndoManager().Undo();
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"alpha one", "ab", "charlie"}));
 }
 
 TEST_F(BlockTest, WritingTheMarkToAFile) {

@@ -164,6 +164,10 @@ TEST_F(SearchEngineTest, OverlappingMatchesAndLineEnds) {
   EXPECT_EQ(Next(), std::make_pair(0, 5));
   EXPECT_EQ(Next(), std::make_pair(1, 6));
   EXPECT_EQ(doc.MarkEnd().column - doc.MarkStart().column, 1);  // an empty match, one column wide
+  // A match at its line's end sends the next search to the next line, also when
+  // the cursor has moved off the match since.
+  Cursor(1, 2);
+  EXPECT_EQ(Next(), std::make_pair(2, 5));
 }
 
 TEST_F(SearchEngineTest, AnchoredPatternsStartOnTheNextLine) {

@@ -11,6 +11,8 @@
 #include "editor/view/keymaps/Keymap.h"
 #include "editor/view/keymaps/MenuKeyTexts.h"
 #include "editor/view/keymaps/PrefixKeyList.h"
+#include "platform/win/Gui.h"
+#include "platform/win/menu/Menus.h"
 #include "tests/editor/view/ViewFixture.h"
 
 namespace {
@@ -22,27 +24,31 @@ std::string KeyText(std::uint16_t key, std::uint16_t modifiers, bool* result = n
   return text;
 }
 
-// A menu bar of pop-ups of {id, text} items, and the replacements made in it.
-class TestMenuBar : public KeyTextMenuBar {
- public:
-  using Items = std::vector<std::pair<int, std::string>>;
-  std::vector<Items> popups;
-  int replaced = 0;
-  int redrawn = 0;
+using Items = std::vector<std::pair<int, std::string>>;
 
-  int ItemCount(int popup) const override {
-    return popup < static_cast<int>(popups.size()) ? static_cast<int>(popups[popup].size()) : -1;
+win::HMENU Popup(const Items& items) {
+  const win::HMENU popup = win::CreatePopupMenu();
+  for (const auto& [id, text] : items) {
+    if (id == 0)
+      win::AppendMenuA(popup, win::MF_SEPARATOR, 0, nullptr);
+    else if (id == -1)
+      win::AppendMenuA(popup, win::MF_POPUP,
+                       reinterpret_cast<win::UINT_PTR>(win::CreatePopupMenu()), text.c_str());
+    else
+      win::AppendMenuA(popup, win::MF_STRING, static_cast<win::UINT_PTR>(id), text.c_str());
   }
-  int ItemId(int popup, int position) const override { return popups[popup][position].first; }
-  std::string ItemText(int popup, int position) const override {
-    return popups[popup][position].second;
+  return popup;
+}
+
+Items ItemsOf(win::HMENU popup) {
+  Items items;
+  for (int i = 0; i < win::GetMenuItemCount(popup); ++i) {
+    char text[100] = "";
+    win::GetMenuStringA(popup, static_cast<win::UINT>(i), text, sizeof text, win::MF_BYPOSITION);
+    items.push_back({static_cast<int>(win::GetMenuItemID(popup, i)), text});
   }
-  void ReplaceItem(int popup, int position, int id, const std::string& text) override {
-    popups[popup][position] = {id, text};
-    ++replaced;
-  }
-  void Redraw() override { ++redrawn; }
-};
+  return items;
+}
 
 }  // namespace
 
@@ -117,27 +123,37 @@ TEST(MenuKeyTexts, ItemsShowTheKeymapsKeys) {
 
   auto keymap = MakeDefaultKeymap();
   keymap->Bind(0, 0, {'X', 7, cmd::FileExit});  // only a key without text
-  TestMenuBar bar;
-  bar.popups.push_back({{999, "System"}});  // a maximised child's system menu
-  bar.popups.push_back({{cmd::FileNew, "&New"},
-                        {cmd::FileOpen, "&Open...\tAlt+E"},
-                        {0, ""},
-                        {cmd::FileSave, "&Save\tCtrl+S"},
-                        {cmd::FileClose, "&Close\tAlt+F4"},
-                        {cmd::FileExit, "E&xit\tAlt+X"},
-                        {-1, "Recent"},
-                        {cmd::MoveLineDown, "Down\tnothing"}});
-  UpdateMenuKeyTexts(*keymap, bar, 1);
-  const TestMenuBar::Items expected = {{cmd::FileNew, "&New\tCtrl+N"},
-                                       {cmd::FileOpen, "&Open...\tCtrl+O"},
-                                       {0, ""},
-                                       {cmd::FileSave, "&Save\tCtrl+S"},
-                                       {cmd::FileClose, "&Close"},
-                                       {cmd::FileExit, "E&xit"},
-                                       {-1, "Recent"},
-                                       {cmd::MoveLineDown, "Down\tnothing"}};
-  EXPECT_EQ(bar.popups[1], expected);
-  EXPECT_EQ(bar.popups[0][0].second, "System");
-  EXPECT_EQ(bar.replaced, 4);  // the equal key part of Save is left alone
-  EXPECT_EQ(bar.redrawn, 1);
+  win::WNDCLASSA frameClass;
+  frameClass.lpfnWndProc = &win::DefWindowProcA;
+  frameClass.lpszClassName = "KeyTextFrame";
+  win::RegisterClassA(&frameClass);
+  const win::HWND frame = win::CreateWindowExA(0, "KeyTextFrame", "Vexa", win::WS_OVERLAPPEDWINDOW,
+                                               0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+  const win::HMENU bar = win::CreateMenu();
+  const win::HMENU system = Popup({{999, "System"}});  // a maximised child's system menu
+  const win::HMENU file = Popup({{cmd::FileNew, "&New"},
+                                 {cmd::FileOpen, "&Open...\tAlt+E"},
+                                 {0, ""},
+                                 {cmd::FileSave, "&Save\tCtrl+S"},
+                                 {cmd::FileClose, "&Close\tAlt+F4"},
+                                 {cmd::FileExit, "E&xit\tAlt+X"},
+                                 {-1, "Recent"},
+                                 {cmd::MoveLineDown, "Down\tnothing"}});
+  win::AppendMenuA(bar, win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(system), "-");
+  win::AppendMenuA(bar, win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(file), "&File");
+  win::SetMenu(frame, bar);
+
+  UpdateMenuKeyTexts(*keymap, frame, 1);
+  const Items expected = {{cmd::FileNew, "&New\tCtrl+N"},
+                          {cmd::FileOpen, "&Open...\tCtrl+O"},
+                          {0, ""},
+                          {cmd::FileSave, "&Save\tCtrl+S"},
+                          {cmd::FileClose, "&Close"},
+                          {cmd::FileExit, "E&xit"},
+                          {-1, "Recent"},
+                          {cmd::MoveLineDown, "Down\tnothing"}};
+  EXPECT_EQ(ItemsOf(file), expected);
+  EXPECT_EQ(ItemsOf(system), (Items{{999, "System"}}));
+  win::DestroyWindow(frame);
+  win::DestroyMenu(bar);
 }

@@ -49,6 +49,11 @@ TEST_F(KeymapFiles, PathTakesTheStoredFormOfTheName) {
   std::string name = "MYKEYS.bnd";
   EXPECT_EQ(KeymapPath(name), ConfigFile("Mykeys.BND"));
   EXPECT_EQ(name, "Mykeys");
+  // A file written in another case is found as it is.
+  TempFolder::Write(ConfigFile("yours.bnd"), "");
+  name = "YOURS";
+  EXPECT_EQ(KeymapPath(name), ConfigFile("yours.bnd"));
+  EXPECT_EQ(name, "Yours");
 }
 
 TEST_F(KeymapFiles, SaveWritesTheLayoutAndLoadsItBack) {

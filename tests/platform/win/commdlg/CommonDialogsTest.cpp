@@ -8,6 +8,7 @@
 
 #include "platform/win/backend/NullBackend.h"
 #include "platform/win/commdlg/CommonDialogs.h"
+#include "platform/win/controls/Controls.h"
 #include "platform/win/gdi/DeviceContext.h"
 #include "platform/win/print/PrinterBackend.h"
 #include "platform/win/print/Printing.h"

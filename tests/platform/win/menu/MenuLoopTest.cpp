@@ -160,3 +160,27 @@ TEST_F(MenuLoopTest, TrackPopupMenuPostsTheChosenCommandAfterReturning) {
   EXPECT_TRUE(Commands().empty());
   DestroyMenu(popup);
 }
+
+TEST_F(MenuLoopTest, AltOpensTheBarOnlyWhenNoOtherKeyWentDownMeanwhile) {
+  // The program takes Alt+X itself (as a key binding would): releasing Alt opens nothing.
+  handler = [](HWND, UINT m, WPARAM wp, LPARAM, LRESULT& result) {
+    result = 0;
+    return (m == WM_SYSKEYDOWN && wp == 'X') || (m == WM_SYSCHAR && wp == 'x');
+  };
+  Key(VK_MENU);
+  Press('X');
+  Key(VK_MENU, false);
+  Pump();
+  EXPECT_TRUE(Of(frame, WM_INITMENU).empty());
+  // Alt+F4 asks the window to close.
+  handler = [this](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT& result) {
+    result = 0;
+    return hwnd == frame && m == WM_CLOSE;  // kept open, only heard
+  };
+  Key(VK_MENU);
+  Press(VK_F4);
+  Key(VK_MENU, false);
+  Pump();
+  EXPECT_EQ(Of(frame, WM_CLOSE).size(), 1u);
+  EXPECT_TRUE(Of(frame, WM_INITMENU).empty());
+}
