@@ -4,13 +4,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/help/HelpWindow.h"
 #include "platform/help/WinHelpKeywords.h"
 
 namespace help {
 
 namespace {
+
 HelpPresenter* g_presenter = nullptr;
-}
+
+// Unless another is installed, the viewer's window of core windows shows it.
+HelpPresenter& Presenter() { return g_presenter ? *g_presenter : HelpWindow::Get(); }
+
+}  // namespace
 
 void SetHelpPresenter(HelpPresenter* presenter) { g_presenter = presenter; }
 
@@ -48,7 +54,7 @@ void HelpViewer::Go(int topic) {
 }
 
 void HelpViewer::Changed() {
-  if (g_presenter && open_) g_presenter->Show(*this);
+  if (open_) Presenter().Show(*this);
 }
 
 bool HelpViewer::ShowTopic(int index) {
@@ -138,7 +144,7 @@ bool HelpViewer::Forward() {
 }
 
 void HelpViewer::Quit() {
-  if (g_presenter) g_presenter->Close();
+  Presenter().Close();
   *this = HelpViewer{};
 }
 

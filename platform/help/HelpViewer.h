@@ -1,6 +1,6 @@
 // The help viewer's state: the open file, the topic shown, the way back and forward, and the
-// keyword index with its search. A presenter shows it (platform/qt); without one it lives on
-// here alone, so WinHelp works and is testable with no display.
+// keyword index with its search. Its window (HelpWindow, made of the core's windows) shows it
+// unless another presenter is installed.
 #pragma once
 
 #include <string>
@@ -21,6 +21,7 @@ class HelpPresenter {
   virtual void Close() = 0;
 };
 
+// Installs another presenter (not owned) or, with nullptr, goes back to HelpWindow.
 void SetHelpPresenter(HelpPresenter* presenter);
 
 class HelpViewer {

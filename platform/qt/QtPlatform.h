@@ -4,7 +4,6 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFontEngine.h"
-#include "platform/qt/QtHelpWindow.h"
 #include "platform/qt/QtPresenter.h"
 #include "platform/qt/QtPrinter.h"
 
@@ -20,7 +19,6 @@ class QtPlatform {
 
   static QtPlatform* Current();
   QtPresenter& Presenter() { return presenter_; }
-  QtHelpWindow& HelpWindow() { return help_; }
 
  private:
   QtFontEngine fonts_;
@@ -28,7 +26,6 @@ class QtPlatform {
   QtBackend backend_;
   QtClipboard clipboard_;
   QtPrinter printer_;
-  QtHelpWindow help_;
 };
 
 }  // namespace qt

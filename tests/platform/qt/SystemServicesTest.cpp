@@ -26,13 +26,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/help/HelpViewer.h"
+#include "platform/help/HelpWindow.h"
 #include "platform/help/WinHelp.h"
 #include "platform/qt/CommonDialogRun.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPicture.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/win/Gui.h"
 #include "platform/win/backend/BackendCalls.h"
 #include "platform/win/clipboard/Clipboard.h"
 #include "platform/win/commdlg/CommonDialogs.h"
+#include "platform/win/controls/Controls.h"
 #include "platform/win/cursor/Cursor.h"
 #include "platform/win/drop/DropFiles.h"
 #include "platform/win/gdi/DeviceContext.h"
@@ -276,35 +281,81 @@ TEST_F(SystemServicesTest, TwoPageDocumentPrintedToPdfHasTheTextWhereItWasDrawn)
   EXPECT_GT(qGray(page.pixel(offset.x + 300, offset.y + 620)), 200);
 }
 
+std::string TextOf(HWND hwnd) {
+  char text[256] = "";
+  GetWindowTextA(hwnd, text, sizeof text);
+  return text;
+}
+
+std::string SelectedKeyword(HWND list) {
+  LRESULT at = SendMessageA(list, LB_GETCURSEL, 0, 0);
+  char text[256] = "";
+  if (at >= 0)
+    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+void Pump() {
+  for (int round = 0; round < 5; ++round) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    QApplication::processEvents();
+  }
+}
+
+// Whether the picture shows a pixel of that colour inside the window's rectangle.
+bool Shows(const QImage& picture, const QRect& area, QColor colour) {
+  for (int y = area.top(); y <= area.bottom() && y < picture.height(); ++y)
+    for (int x = area.left(); x <= area.right() && x < picture.width(); ++x)
+      if (QColor(picture.pixel(x, y)) == colour) return true;
+  return false;
+}
+
 TEST_F(SystemServicesTest, HelpViewerShowsATopicByContextAndFindsAKeywordByPrefix) {
-  ASSERT_TRUE(WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_CONTEXT, 53249));
-  qt::QtHelpWindow& help = platform->HelpWindow();
-  ASSERT_NE(help.Window(), nullptr);
-  EXPECT_TRUE(help.Window()->isVisible());
-  EXPECT_TRUE(help.TopicView()->toPlainText().startsWith("Opening Files"));
-  EXPECT_TRUE(help.TopicView()->toHtml().contains("href=\"topic:save_as\""));
+  ASSERT_TRUE(WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_CONTEXT, 53250));
+  help::HelpWindow& help = help::HelpWindow::Get();
+  ASSERT_TRUE(IsWindowVisible(help.Window()));
+  EXPECT_EQ(TextOf(help.Window()), "Vexa Sample Help");
+  EXPECT_FALSE(IsWindowVisible(help.IndexList()));
 
   ASSERT_TRUE(
       WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_PARTIALKEY, reinterpret_cast<UINT_PTR>("prin")));
-  EXPECT_EQ(help.SearchBox()->text(), "prin");
-  ASSERT_NE(help.IndexList()->currentItem(), nullptr);
-  EXPECT_EQ(help.IndexList()->currentItem()->text(), "print");
-  // Typing more letters moves the selection; choosing the keyword shows its topic.
-  help.SearchBox()->setText("printe");
-  emit help.SearchBox()->textEdited("printe");
-  EXPECT_EQ(help.IndexList()->currentItem()->text(), "printer setup");
-  emit help.IndexList()->itemActivated(help.IndexList()->currentItem());
-  EXPECT_TRUE(help.TopicView()->toPlainText().startsWith("Printing"));
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(help.IndexList()));
+  EXPECT_EQ(TextOf(help.SearchBox()), "prin");
+  EXPECT_EQ(SelectedKeyword(help.IndexList()), "print");
+  // Typing more letters moves the selection; a double click shows the keyword's topic.
+  SetFocus(help.SearchBox());
+  SendMessageA(help.SearchBox(), EM_SETSEL, 4, 4);
+  SendMessageA(help.SearchBox(), WM_CHAR, 't', 1);
+  SendMessageA(help.SearchBox(), WM_CHAR, 'e', 1);
+  EXPECT_EQ(SelectedKeyword(help.IndexList()), "printer setup");
+  SendMessageA(help.Window(), WM_COMMAND, MAKEWPARAM(help::HelpWindow::kKeywords, LBN_DBLCLK),
+               static_cast<LPARAM>(HandleValue(help.IndexList())));
+  EXPECT_EQ(help::HelpViewer::Get().Book().topics[help::HelpViewer::Get().CurrentTopic()].name,
+            "printing");
+  // Back to the topic with a link, the link followed by a click on it.
   ASSERT_TRUE(WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_CONTEXT, 53249));
-  help.SearchBox()->setText("prin");
-  emit help.SearchBox()->textEdited("prin");
-  QApplication::processEvents();
-  QImage picture = help.Window()->grab().toImage();
+  SendMessageA(help.SearchBox(), WM_CHAR, VK_BACK, 1);
+  SendMessageA(help.SearchBox(), WM_CHAR, VK_BACK, 1);
+  EXPECT_EQ(SelectedKeyword(help.IndexList()), "print");
+  Pump();
+  QImage picture = qt::GrabWindow(help.Window());
+  RECT pane;
+  GetWindowRect(help.TopicPane(), &pane);
+  RECT frame;
+  GetWindowRect(help.Window(), &frame);
+  QRect area(pane.left - frame.left, pane.top - frame.top, pane.right - pane.left,
+             pane.bottom - pane.top);
+  EXPECT_TRUE(Shows(picture, area, QColor(0, 112, 0)));  // the link
   std::string bin = std::getenv("VEXA_BIN_DIR") ? std::getenv("VEXA_BIN_DIR") : ".";
   EXPECT_TRUE(picture.save(QString::fromStdString(bin + "/platform_qt_help_viewer.png")));
 
   WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_QUIT, 0);
-  EXPECT_FALSE(help.Window()->isVisible());
+  EXPECT_FALSE(IsWindow(help.Window()));
 }
 
 int g_helpKeys = 0;
