@@ -271,6 +271,7 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (win::UINT m = ButtonMessage(event->button(), false)) Mouse(event, m, false);
 }
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (ChildCaptionDoubleClick(hwnd_, event->position().toPoint())) return;
   if (win::UINT m = ButtonMessage(event->button(), true)) Mouse(event, m, true);
 }
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
