@@ -8,8 +8,11 @@
 
 #include "platform/help/HelpBook.h"
 #include "platform/help/HelpViewer.h"
+#include "platform/help/HelpWindow.h"
 #include "platform/help/WinHelp.h"
 #include "platform/help/WinHelpKeywords.h"
+#include "platform/win/Gui.h"
+#include "platform/win/window/WindowObject.h"
 #include "tests/support/ScratchDirectory.h"
 
 using namespace win;
@@ -109,6 +112,30 @@ TEST(WinHelpTest, CallsShowTopicsIndexAndHistory) {
   EXPECT_EQ(viewer.Book().topics[viewer.CurrentTopic()].caption, "Using Help");
   EXPECT_TRUE(WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_QUIT, 0));
   EXPECT_FALSE(viewer.IsOpen());
+}
+
+TEST(WinHelpTest, ViewerWindowFollowsALinkClicked) {
+  ASSERT_TRUE(WinHelpA(nullptr, VEXA_SAMPLE_HELP, HELP_CONTEXT, 53249));
+  help::HelpWindow& window = help::HelpWindow::Get();
+  HWND pane = window.TopicPane();
+  ASSERT_TRUE(IsWindowVisible(pane));
+  UpdateWindow(pane);
+  // Without a display every glyph is a box in its text colour: find the link's.
+  const win::MemoryCanvas& image = win::detail::Find(pane)->image;
+  POINT link{-1, -1};
+  for (int y = 0; y < image.Height() && link.x < 0; ++y)
+    for (int x = 0; x < image.Width() && link.x < 0; ++x)
+      if (image.GetPixel(x, y) == RGB(0, 112, 0)) link = {x, y};
+  ASSERT_GE(link.x, 0);
+  SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(link.x, link.y));
+  help::HelpViewer& viewer = help::HelpViewer::Get();
+  EXPECT_EQ(viewer.Book().topics[viewer.CurrentTopic()].name, "save_as");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window.Window(), help::HelpWindow::kBack)));
+  SendMessageA(window.Window(), WM_COMMAND, MAKEWPARAM(help::HelpWindow::kBack, BN_CLICKED), 0);
+  EXPECT_EQ(viewer.Book().topics[viewer.CurrentTopic()].name, "open_file");
+  SendMessageA(window.Window(), WM_CLOSE, 0, 0);  // closing the window quits
+  EXPECT_FALSE(viewer.IsOpen());
+  EXPECT_FALSE(IsWindow(window.Window()));
 }
 
 // A WinHelp file with the parts the keyword reader walks: the directory B-tree (|SYSTEM,
