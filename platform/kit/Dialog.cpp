@@ -2,7 +2,6 @@
 
 #include "platform/kit/Application.h"
 #include "platform/kit/Control.h"
-#include "platform/kit/ListBox.h"
 #include "platform/win/Gui.h"
 
 namespace kit {
@@ -123,36 +122,16 @@ int Dialog::OnClose() {
   return 1;
 }
 
-bool Dialog::OtherMessage(win::UINT message, win::WPARAM wParam, win::LPARAM lParam,
-                          win::LRESULT& result) {
-  switch (message) {
-    case win::WM_ACTIVATE:
-      // The loop gives the active dialog's messages to its dialog manager (and its hook).
-      if (win::LOWORD(wParam) != win::WA_INACTIVE) {
-        Application::SetActiveDialog(Handle());
-      } else if (Application::ActiveDialog() == Handle()) {
-        Application::SetActiveDialog(nullptr);
-      }
-      return false;
-    case win::WM_DRAWITEM: {
-      auto* item = reinterpret_cast<const win::DRAWITEMSTRUCT*>(lParam);
-      auto* list = item ? dynamic_cast<ListBox*>(Window::FromHandle(item->hwndItem)) : nullptr;
-      if (!list || !list->DrawItem(*item)) return false;
-      result = win::TRUE;
-      return true;
+bool Dialog::OtherMessage(win::UINT message, win::WPARAM wParam, win::LPARAM, win::LRESULT&) {
+  // The loop gives the active dialog's messages to its dialog manager (and its hook).
+  if (message == win::WM_ACTIVATE) {
+    if (win::LOWORD(wParam) != win::WA_INACTIVE) {
+      Application::SetActiveDialog(Handle());
+    } else if (Application::ActiveDialog() == Handle()) {
+      Application::SetActiveDialog(nullptr);
     }
-    case win::WM_MEASUREITEM: {
-      auto* item = reinterpret_cast<win::MEASUREITEMSTRUCT*>(lParam);
-      auto* list = item ? dynamic_cast<ListBox*>(Window::FromHandle(
-                              win::GetDlgItem(Handle(), static_cast<int>(item->CtlID))))
-                        : nullptr;
-      if (!list || !list->MeasureItem(*item)) return false;
-      result = win::TRUE;
-      return true;
-    }
-    default:
-      return false;
   }
+  return false;
 }
 
 }  // namespace kit

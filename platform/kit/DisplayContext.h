@@ -44,6 +44,15 @@ class DisplayContext {
   win::HWND hwnd_ = nullptr;
 };
 
+// A context someone else owns for the moment, such as the one an owner-drawn list hands over
+// for one item: locks save and restore its state, nothing is released.
+class BorrowedDisplay : public DisplayContext {
+ public:
+  explicit BorrowedDisplay(win::HDC hdc) {
+    if (hdc) levels_.push_back(Level{hdc, false, false, {}});
+  }
+};
+
 // A memory context compatible with another (or the screen) holding a bitmap.
 class MemoryDisplay : public DisplayContext {
  public:

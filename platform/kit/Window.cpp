@@ -5,6 +5,7 @@
 
 #include "platform/kit/DisplayContext.h"
 #include "platform/kit/Layout.h"
+#include "platform/kit/ListBox.h"
 #include "platform/win/Gui.h"
 
 namespace kit {
@@ -210,8 +211,26 @@ bool Window::RunSlot(win::UINT message, win::WPARAM wParam, win::LPARAM lParam,
       answer = OnEraseBackground(reinterpret_cast<win::HDC>(wParam));
       break;
     case win::WM_PAINT:
+      // A control made elsewhere paints itself unless its object replaces the procedure.
+      if (oldProc_) return false;
       result = Paint();
       return true;
+    case win::WM_DRAWITEM: {
+      // An owner-drawn list draws itself through its object's slot.
+      auto* item = reinterpret_cast<const win::DRAWITEMSTRUCT*>(lParam);
+      auto* list = item ? dynamic_cast<ListBox*>(FromHandle(item->hwndItem)) : nullptr;
+      if (!list || !list->DrawItem(*item)) return false;
+      result = win::TRUE;
+      return true;
+    }
+    case win::WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<win::MEASUREITEMSTRUCT*>(lParam);
+      win::HWND control = item ? win::GetDlgItem(hwnd_, static_cast<int>(item->CtlID)) : nullptr;
+      auto* list = dynamic_cast<ListBox*>(FromHandle(control));
+      if (!list || !list->MeasureItem(*item)) return false;
+      result = win::TRUE;
+      return true;
+    }
     case win::WM_CTLCOLORSTATIC:
     case win::WM_CTLCOLOREDIT:
     case win::WM_CTLCOLORLISTBOX:

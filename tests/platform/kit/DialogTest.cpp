@@ -6,6 +6,7 @@
 #include "platform/kit/ComboBox.h"
 #include "platform/kit/Control.h"
 #include "platform/kit/Dialog.h"
+#include "platform/kit/DisplayContext.h"
 #include "platform/kit/Edit.h"
 #include "platform/kit/Frame.h"
 #include "platform/kit/ListBox.h"
@@ -168,6 +169,20 @@ TEST_F(DialogTest, F1InModalNestedAndModelessDialogsReachesTheMessageFilterHook)
   EXPECT_EQ(g_filtered.size(), 3u);
   for (auto& [code, key] : g_filtered) EXPECT_EQ(code, MSGF_DIALOGBOX);
   UnhookWindowsHookEx(hook);
+
+  // A modeless dialog moved before it shows, then deleted while open.
+  auto* find = new kit::Dialog(&frame, 1400);
+  find->MoveTo(30, 40);
+  find->ShowModeless();
+  RECT r;
+  GetWindowRect(find->Handle(), &r);
+  EXPECT_EQ(r.left, 30);
+  EXPECT_EQ(r.top, 40);
+  HWND kept = find->Handle();
+  EXPECT_EQ(kit::Application::ActiveDialog(), kept);
+  delete find;
+  EXPECT_FALSE(IsWindow(kept));
+  EXPECT_EQ(kit::Application::ActiveDialog(), nullptr);
 }
 
 // An owner-drawn list: the dialog routes its WM_DRAWITEM to the list object.
@@ -175,6 +190,12 @@ struct DrawnList : kit::ListBox {
   std::vector<std::string> drawn;
   using kit::ListBox::ListBox;
   int DrawItem(const DRAWITEMSTRUCT& item) override {
+    kit::BorrowedDisplay display(item.hDC);  // the list's context for this item
+    HDC dc = display.Lock();
+    EXPECT_EQ(dc, item.hDC);
+    SetTextColor(dc, RGB(1, 2, 3));
+    display.Unlock();
+    EXPECT_NE(GetTextColor(item.hDC), RGB(1, 2, 3));  // its state given back as it was
     drawn.push_back(ItemText(static_cast<int>(item.itemID)));
     return 1;
   }
@@ -277,6 +298,13 @@ TEST_F(DialogTest, ControlObjectsListsCombosAndHandlersOfOtherObjects) {
   sorted.Add("apple");
   EXPECT_EQ(sorted.ItemText(0), "apple");
   EXPECT_EQ(sorted.Count(), 2);
+  // An owner-drawn one there draws through its object too (an output window's list).
+  DrawnList output(&frame, 8, WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+                   RECT{0, 0, 100, 100});
+  output.Add("main.c(3): error");
+  InvalidateRect(output.Handle(), nullptr, TRUE);
+  UpdateWindow(output.Handle());
+  EXPECT_EQ(output.drawn, (std::vector<std::string>{"main.c(3): error"}));
 }
 
 }  // namespace

@@ -218,6 +218,8 @@ TEST_F(KitPictureTest, AnMdiFrameWithBarsAndTwoChildren) {
     std::string path;
     LRESULT Step(const kit::Event& e) {
       if (e.wParam == 0) {
+        // Posted messages come before paints: paint the dialog and its controls now.
+        UpdateWindow(dialog->Handle());
         QApplication::processEvents();
         PostMessageA(dialog->Handle(), WM_USER + 0x100, 1, 0);
         return 1;
