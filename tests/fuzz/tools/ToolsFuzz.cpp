@@ -7,28 +7,12 @@
 
 #include "editor/automation/output/OutputLineParser.h"
 #include "editor/automation/tools/ToolList.h"
-#include "editor/document/options/EditorOptions.h"
 #include "platform/win/backend/NullBackend.h"
+#include "tests/fuzz/ConfigFolder.h"
 #include "tests/fuzz/FuzzFile.h"
 
-namespace {
-
-const std::string& ConfigFolder() {
-  static const std::string folder = [] {
-    const std::string program = fuzz::Folder().Path() + "/prog";
-    std::filesystem::create_directories(program);
-    static EditorOptions options(program + "/vexa32");
-    std::string config = options.Folder(EditorOptions::kConfigFolder)->Text();
-    std::filesystem::create_directories(config);
-    return config;
-  }();
-  return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::WriteFile(ConfigFolder() + "VexaTool.INF", data, size);
+  fuzz::WriteFile(fuzz::ConfigFolder() + "VexaTool.INF", data, size);
   ToolList tools;
   if (tools.Count() > ToolList::kMaxTools) __builtin_trap();
   if (tools.Count() > 0) {

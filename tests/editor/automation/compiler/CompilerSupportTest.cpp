@@ -1,20 +1,14 @@
 // Compiling with the real cc: the batch file, the error file, the entries of the dialog.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "editor/automation/compiler/CompilerSupport.h"
 #include "editor/automation/output/OutputLineParser.h"
-#include "editor/document/options/EditorOptions.h"
-#include "platform/win/Gui.h"
-#include "platform/win/resources/Resources.h"
-#include "resources/ProgramResources.h"
-#include "tests/platform/win/TempFolder.h"
+#include "tests/editor/automation/AutomationFixture.h"
 
 namespace {
 
@@ -49,31 +43,14 @@ class RecordingView : public CompileResultsView {
   std::string source_;
 };
 
-class CompilerSupportTest : public ::testing::Test {
+class CompilerSupportTest : public AutomationTest {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(resources::InstallProgramResources("vexa32", error)) << error;
-    std::filesystem::create_directories(temp_.File("prog"));
-    options_ = std::make_unique<EditorOptions>(temp_.File("prog") + "/vexa32");
+    AutomationTest::SetUp();
+    MakeOptions();
     folder_ = temp_.File("my src");
     std::filesystem::create_directories(folder_);
   }
-  void TearDown() override {
-    options_.reset();
-    win::InstallResources({});
-  }
-  // Ticks of the poll timer as the message loop delivers them.
-  static void Finish(CompilerSupport& compiler) {
-    for (int waited = 0; compiler.Busy() && waited < 20000; waited += 5) {
-      win::MSG msg;
-      while (win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) win::DispatchMessageA(&msg);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-
-  TempFolder temp_;
-  std::unique_ptr<EditorOptions> options_;
   std::string folder_;
 };
 
@@ -84,7 +61,7 @@ TEST_F(CompilerSupportTest, CompilesWithCcAndReadsTheErrorFile) {
   CompilerSupport compiler(nullptr, &view);
   ASSERT_TRUE(compiler.Compile(source));
   EXPECT_TRUE(compiler.Busy());
-  Finish(compiler);
+  PumpUntil([&] { return !compiler.Busy(); });
   ASSERT_FALSE(compiler.Busy());
   EXPECT_EQ(compiler.ErrorFile(), "main.err");
   ASSERT_EQ(view.loads, std::vector<std::string>{folder_ + "/main.err"});

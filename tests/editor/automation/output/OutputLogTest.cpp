@@ -1,29 +1,14 @@
 // The lines of the output windows: the limit, line ends, loading and the closing line.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "editor/automation/output/OutputLog.h"
-#include "platform/win/resources/Resources.h"
-#include "resources/ProgramResources.h"
-#include "tests/platform/win/TempFolder.h"
+#include "tests/editor/automation/AutomationFixture.h"
 
 namespace {
 
-class OutputLogTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(resources::InstallProgramResources("vexa32", error)) << error;
-  }
-  void TearDown() override { win::InstallResources({}); }
-  static std::string Fixture(const char* name) {
-    const char* source = std::getenv("VEXA_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/tests/editor/automation/fixtures/" + name;
-  }
-  TempFolder temp_;
-};
+class OutputLogTest : public AutomationTest {};
 
 TEST_F(OutputLogTest, KeepsTheLimitAndDropsLineEnds) {
   OutputLog log(OutputLog::Kind::kStandard);

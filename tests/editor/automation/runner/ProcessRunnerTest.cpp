@@ -14,20 +14,12 @@
 
 #include "editor/automation/runner/ChildReaper.h"
 #include "editor/automation/runner/ProcessRunner.h"
-#include "platform/win/resources/Resources.h"
-#include "resources/ProgramResources.h"
-#include "tests/platform/win/TempFolder.h"
+#include "tests/editor/automation/AutomationFixture.h"
 
 namespace {
 
-class ProcessRunnerTest : public ::testing::Test {
+class ProcessRunnerTest : public AutomationTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(resources::InstallProgramResources("vexa32", error)) << error;
-  }
-  void TearDown() override { win::InstallResources({}); }
-
   // A DOS command line run in the test's folder.
   RunRequest Command(const char* line) {
     RunRequest request("COMMAND.COM", line, temp_.Path().c_str());
@@ -44,7 +36,6 @@ class ProcessRunnerTest : public ::testing::Test {
   }
   std::string Captured() const { return TempFolder::Read(capture_); }
 
-  TempFolder temp_;
   std::string capture_ = temp_.File("VexaPip.dat");
   ProcessRunner runner_{capture_};
 };

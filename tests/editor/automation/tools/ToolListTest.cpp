@@ -1,19 +1,13 @@
 // The tool file and captured tool runs.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "editor/automation/tools/ToolList.h"
 #include "editor/document/datafiles/ToolInfoFile.h"
-#include "editor/document/options/EditorOptions.h"
-#include "platform/win/Gui.h"
-#include "platform/win/resources/Resources.h"
-#include "resources/ProgramResources.h"
-#include "tests/platform/win/TempFolder.h"
+#include "tests/editor/automation/AutomationFixture.h"
 
 namespace {
 
@@ -23,19 +17,11 @@ class OldToolFile : public InfoFileKind<kToolInfoFileKind, kOldVersion> {
   using InfoFileKind::InfoFileKind;
 };
 
-class ToolListTest : public ::testing::Test {
+class ToolListTest : public AutomationTest {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(resources::InstallProgramResources("vexa32", error)) << error;
-    std::filesystem::create_directories(temp_.File("prog"));
-    options_ = std::make_unique<EditorOptions>(temp_.File("prog") + "/vexa32");
-    config_ = options_->Folder(EditorOptions::kConfigFolder)->Text();
-    std::filesystem::create_directories(config_);
-  }
-  void TearDown() override {
-    options_.reset();
-    win::InstallResources({});
+    AutomationTest::SetUp();
+    config_ = MakeOptions();
   }
   // A body of count records (each of the given size, its program named by its number).
   static std::vector<unsigned char> Body(int count, int records, int size, int programAt) {
@@ -58,8 +44,6 @@ class ToolListTest : public ::testing::Test {
     ASSERT_TRUE(file.Close(true));
   }
 
-  TempFolder temp_;
-  std::unique_ptr<EditorOptions> options_;
   std::string config_;
 };
 
@@ -144,11 +128,7 @@ TEST_F(ToolListTest, ACapturedRunIsAwaitedAndShown) {
   ASSERT_TRUE(tools.Execute(both));
   EXPECT_TRUE(tools.Busy());
   EXPECT_FALSE(tools.Execute(both));  // one captured run at a time
-  for (int waited = 0; tools.Busy() && waited < 10000; waited += 5) {
-    win::MSG msg;
-    while (win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) win::DispatchMessageA(&msg);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  PumpUntil([&] { return !tools.Busy(); });
   EXPECT_FALSE(tools.Busy());
   EXPECT_EQ(output.text, "out\nerr\n");
   EXPECT_EQ(output.directory, temp_.Path());
