@@ -197,6 +197,19 @@ bool ToolList::Execute(const RunRequest& request) {
   return started;
 }
 
+bool ToolList::RunDosShell(const char* directory) {
+  RunRequest request(nullptr, nullptr, directory ? directory : "");
+  request.kind = RunRequest::kDosCommand;
+  request.showMode = 1;
+  request.capture = 0;
+  request.standardError = 0;
+  Report(request.DisplayText().c_str(), 0, 1);
+  ProcessRunner runner;
+  const bool started = runner.Run(request);
+  if (!started) Report(runner.FailureText(), 64, 1);
+  return started;
+}
+
 bool ToolList::RunCaptured(const RunRequest& request) {
   if (busy_) {
     Report(ProcessRunner::StatusText(ProcessRunner::kBusy), 0, 1);

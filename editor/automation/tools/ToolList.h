@@ -50,6 +50,9 @@ class ToolList : public kit::EventHandler {
   // Runs a request: captured ones are awaited, the others left to run. Asking for the
   // arguments and saving the document first are the caller's (the command's) part.
   bool Execute(const RunRequest& request);
+  // Opens an interactive session (a terminal running the user's shell) in the folder, or
+  // in the current one for an empty text; nobody waits for it.
+  bool RunDosShell(const char* directory);
   bool Busy() const { return busy_; }
   void OnTimer();
   void ShowResults(bool beep);

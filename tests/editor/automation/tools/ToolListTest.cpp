@@ -1,6 +1,7 @@
 // The tool file and captured tool runs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,6 +133,28 @@ TEST_F(ToolListTest, ACapturedRunIsAwaitedAndShown) {
   EXPECT_FALSE(tools.Busy());
   EXPECT_EQ(output.text, "out\nerr\n");
   EXPECT_EQ(output.directory, temp_.Path());
+}
+
+TEST_F(ToolListTest, ADosSessionOpensTheUsersTerminalInTheFolder) {
+  const std::string terminal = temp_.File("my-terminal");
+  TempFolder::Write(terminal, "#!/bin/sh\necho \"$PWD $*\" > \"$0.log\"\n");
+  std::filesystem::permissions(terminal, std::filesystem::perms::owner_all);
+  const char* shell = std::getenv("SHELL");
+  const std::string savedShell = shell ? shell : "";
+  setenv("TERMINAL", terminal.c_str(), 1);
+  setenv("SHELL", "/bin/bash", 1);
+  ToolList tools;
+  EXPECT_TRUE(tools.RunDosShell(config_.c_str()));
+  PumpUntil([&] { return std::filesystem::exists(terminal + ".log"); });
+  std::string config = config_;
+  config.pop_back();  // without its trailing '/'
+  EXPECT_EQ(TempFolder::Read(terminal + ".log"), config + " -e /bin/bash\n");
+  unsetenv("TERMINAL");
+  if (shell)
+    setenv("SHELL", savedShell.c_str(), 1);
+  else
+    unsetenv("SHELL");
+  EXPECT_FALSE(tools.Busy());
 }
 
 }  // namespace
