@@ -163,10 +163,9 @@ TEST_F(EditPaneGuiTest, ACFileInSyntaxAndMarkColours) {
   EXPECT_TRUE(Shows(p, 11, 3, 8));    // "text" in the string colour
   EXPECT_FALSE(Filled(p, 0, 5, 0));   // a control character shows a visible glyph
   EXPECT_TRUE(Filled(p, 0, 12, 0));   // past the end: blank lines
-  EXPECT_TRUE(qt::SaveWindowPicture(window->Handle(),
-                                    (std::string(VEXA_TEST_DATA) + "/../../../docs/images/"
-                                                                   "edit_pane.png")
-                                        .c_str()));
+  const char* dir = std::getenv("VEXA_BIN_DIR");
+  std::string path = std::string(dir ? dir : ".") + "/view_edit_pane.png";
+  EXPECT_TRUE(qt::SaveWindowPicture(window->Handle(), path.c_str()));
 }
 
 TEST_F(EditPaneGuiTest, TypingOneCharacterInvalidatesOnlyTheCursorLine) {
