@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
