@@ -32,8 +32,15 @@ if(VEXA_FUZZ)
 endif()
 
 # Environment every test runs with: no display, and any sanitizer report fails.
+# The tests' own private folder (sockets, atoms), so that a test never reaches the user's
+# running programs; mode 0700 as the platform layer and Qt require.
+set(VEXA_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${VEXA_TEST_RUNTIME_DIR})
+file(CHMOD ${VEXA_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 set(VEXA_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
+  "XDG_RUNTIME_DIR=${VEXA_TEST_RUNTIME_DIR}"
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=86"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
