@@ -5,9 +5,11 @@
 #include "editor/commands/context/CommandContext.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/options/EditorOptions.h"
+#include "editor/document/text/TextClipboard.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/document/text/TextLine.h"
 #include "editor/document/text/TextSettings.h"
+#include "editor/document/undo/UndoManager.h"
 
 namespace handlers {
 

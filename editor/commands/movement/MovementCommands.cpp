@@ -307,7 +307,7 @@ int ScrollLinePageCenter(CommandContext& context) {
 }
 
 std::span<const CommandHandlerBinding> MovementCommands() {
-  static const std::array<CommandHandlerBinding, 41> rows = {{
+  static const CommandHandlerBinding rows[] = {
       {cmd::MovePageUp, &MovePageUp},
       {cmd::MovePageDown, &MovePageDown},
       {cmd::MovePageLeft, &MovePageLeft},
@@ -349,6 +349,6 @@ std::span<const CommandHandlerBinding> MovementCommands() {
       {cmd::ScrollLinePageEnd, &ScrollLinePageEnd},
       {cmd::ScrollLinePageStart, &ScrollLinePageStart},
       {cmd::ScrollLinePageCenter, &ScrollLinePageCenter},
-  }};
+  };
   return rows;
 }

@@ -99,7 +99,7 @@ class FakeFrame : public ContextFrame {
   };
   win::HWND Window() const override { return window; }
   MainStatusBar* StatusBar() override { return &statusBar; }
-  TemplateSetList* TemplateSets() override { return nullptr; }
+  ContextTemplates* TemplateSets() override { return nullptr; }
   int OpenDocument(const char* name, int line, int flags) override {
     opened.push_back({name, line, flags});
     return 1;

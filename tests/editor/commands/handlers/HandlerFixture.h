@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class HandlerTest : public CommandsTest {
     doc_.CurrentLine().PlaceCursor(offset);
     doc_.GetUndoManager().Clear();
     doc_.ResetModified();
+    frame_.statusBar.SetMessage("", 0, 0);
     frame_.statusBar.shown.clear();
   }
 
@@ -57,6 +59,37 @@ class HandlerTest : public CommandsTest {
   std::string Status() const {
     const auto& shown = frame_.statusBar.shown;
     return shown.empty() ? std::string() : shown.back();
+  }
+
+  struct Case {
+    const char* text;
+    int line, offset, id;
+    const char* after;
+    int afterLine, afterOffset;
+    const char* status = "";
+    int markType = -1;  // -1: not checked
+  };
+
+  // Runs each case on a fresh document; a command that changed the text is undone and must
+  // give back the text and the cursor.
+  void RunCases(std::span<const Case> cases, void (*prepare)(HandlerTest&, const Case&) = nullptr) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " / command " + std::to_string(c.id));
+      Load(c.text, c.line, c.offset);
+      if (prepare != nullptr) prepare(*this, c);
+      Run(c.id);
+      EXPECT_EQ(Text(), c.after);
+      EXPECT_EQ(Cursor(), std::make_pair(c.afterLine, c.afterOffset));
+      EXPECT_EQ(Status(), c.status);
+      if (c.markType >= 0) {
+        EXPECT_EQ(doc_.MarkType(), c.markType);
+      }
+      if (Text() != c.text) {
+        Run(1202);  // Undo
+        EXPECT_EQ(Text(), c.text) << "after undo";
+        EXPECT_EQ(Cursor(), std::make_pair(c.line, c.offset)) << "after undo";
+      }
+    }
   }
 
   RecordingClipboard clipboard_;
