@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -17,6 +18,18 @@
 #include "editor/document/undo/UndoManager.h"
 #include "tests/editor/commands/CommandsFixture.h"
 
+// A clipboard that gives back what it was given.
+class RoundTripClipboard : public RecordingClipboard {
+ public:
+  int HasText() override { return text.empty() ? 0 : 1; }
+  std::unique_ptr<char[]> GetText() override {
+    auto copy = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
+    return copy;
+  }
+  int BlockType() override { return type; }
+};
+
 class HandlerTest : public CommandsTest {
  protected:
   void SetUp() override {
@@ -28,6 +41,7 @@ class HandlerTest : public CommandsTest {
   // The lines of a text split at '\n'; the cursor on a line and offset, without undo.
   void Load(const std::string& text, int line = 0, int offset = 0) {
     doc_.Lines().Clear();
+    doc_.ResetMarks();
     doc_.SetCommentTokens("/*", "*/", "//");
     doc_.SetWordChars(",;.(){}[]+-*/=<>!&|", '"', '\\');
     doc_.SetTextPresent(true);
@@ -92,6 +106,6 @@ class HandlerTest : public CommandsTest {
     }
   }
 
-  RecordingClipboard clipboard_;
+  RoundTripClipboard clipboard_;
   TextDocument doc_{&clipboard_};
 };
