@@ -3,9 +3,17 @@
 // is a list of {id, handler} in a file named after its menu; list it here when it lands.
 #include <array>
 
+#include "editor/commands/editing/EditingCommands.h"
+#include "editor/commands/marking/MarkingCommands.h"
+#include "editor/commands/movement/MovementCommands.h"
 #include "editor/commands/table/CommandTable.h"
 
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
-  static const std::array<std::span<const CommandHandlerBinding>, 0> families = {};
+  static const std::array<std::span<const CommandHandlerBinding>, 4> families = {
+      MovementCommands(),
+      MarkingCommands(),
+      EditingCommands(),
+      EnterCommands(),
+  };
   return families;
 }
