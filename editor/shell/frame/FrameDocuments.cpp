@@ -57,6 +57,7 @@ void MainFrame::ShowNewWindow(DocumentWindow* window) {
                     0);
   window->Show(options_->displayMode == 1 ? win::SW_SHOWNORMAL : options_->displayMode);
   window->Pane()->SetFocus();
+  SelectPane(window->Pane());
 }
 
 DocumentWindow* MainFrame::FindDocument(const std::string& fullPath) const {
