@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -190,6 +192,36 @@ TEST_F(VexaEndToEndTest, TheFramePlacementIsWrittenAtExit) {
   EXPECT_NE(text.find("x=40"), std::string::npos) << text;
   EXPECT_NE(text.find("cx=740"), std::string::npos) << text;
   EXPECT_NE(text.find("state=1"), std::string::npos) << text;
+}
+
+// A second vexa32 started with a line option hands its file to the running one and ends.
+TEST_F(VexaEndToEndTest, ASecondInstanceHandsItsFileAndLineOver) {
+  const char* dir = std::getenv("VEXA_BIN_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "VEXA_BIN_DIR names the built programs";
+  const std::string program = std::string(dir) + "/vexa32";
+  int status = -1;
+  int line = -1;
+  std::size_t windows = 0;
+  std::ofstream(folder_ / "long.c") << std::string(30, '\n');
+  RunEditor({"one.c"},
+            {
+                [&] {
+                  std::string a0 = program, a1 = "-l12", a2 = "long.c";
+                  char* args[] = {a0.data(), a1.data(), a2.data(), nullptr};
+                  pid_t child = 0;
+                  ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, args, environ),
+                            0);
+                  waitpid(child, &status, 0);
+                },
+                [&] {
+                  windows = MainFrame::Instance()->DocumentWindows().size();
+                  if (Active()) line = Active()->CursorLine();
+                  Command(cmd::FileExit);
+                },
+            });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(windows, 2u);
+  EXPECT_EQ(line, 11);
 }
 
 }  // namespace
