@@ -15,6 +15,7 @@
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
+#include "platform/help/WinHelp.h"
 #include "platform/win/Gui.h"
 #include "platform/win/commdlg/CommonDialogs.h"
 
@@ -206,7 +207,16 @@ int StatusBarView(CommandContext& context) {
   return 1;
 }
 
+template <win::UINT command, int context>
+int Help(CommandContext&) {
+  if (MainFrame* frame = Frame()) frame->ShowHelp(command, context);
+  return 1;
+}
+
 constexpr CommandHandlerBinding kFrameCommands[] = {
+    {cmd::HelpUsing, Help<win::HELP_HELPONHELP, 0>},
+    {cmd::HelpKeys, Help<win::HELP_CONTEXT, 54274>},
+    {cmd::HelpIndex, Help<win::HELP_INDEX, 0>},
     {cmd::FileNew, FileNew},
     {cmd::FileOpen, FileOpen},
     {cmd::FileClose, FileClose},

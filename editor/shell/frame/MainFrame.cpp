@@ -1,22 +1,33 @@
 #include "editor/shell/frame/MainFrame.h"
 
+#include <ctime>
 #include <utility>
 
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
 #include "editor/document/doctypes/DocumentTypeTable.h"
+#include "editor/document/helpers/MessageText.h"
+#include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
+#include "editor/document/text/TextDocument.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameStatusBar.h"
+#include "editor/shell/frame/HelpContexts.h"
+#include "editor/shell/frame/MessagePumps.h"
+#include "editor/shell/status/ReportStatus.h"
+#include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
 #include "editor/view/window/WindowKinds.h"
+#include "platform/help/WinHelp.h"
 #include "platform/kit/Application.h"
 #include "platform/win/Gui.h"
 
 namespace {
 
 MainFrame* theFrame = nullptr;
+constexpr int kBackupStarted = 4141;
+constexpr int kHelpFailed = 4160;
 
 win::HMENU LoadMenuResource(int id) {
   return win::LoadMenuA(
@@ -49,10 +60,19 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   InstallFrameCommands();
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
+  fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
+  BindRegistered("VexaFileReload", this, &MainFrame::OnFileReload);
+  Bind(win::WM_ACTIVATEAPP, this, &MainFrame::OnActivateApp);
   Bind(win::WM_INITMENUPOPUP, this, &MainFrame::OnInitMenuPopup);
+  Bind(win::WM_QUERYENDSESSION, this, &MainFrame::OnQueryEndSession);
+  BindRegistered("VexaDialogHelp", this, &MainFrame::OnDialogHelp);
+  // Beside the program, its name's case kept.
+  if (const DynString* folder = options_->Folder(EditorOptions::kProgramFolder))
+    helpFile_ = std::string(folder->Text()) + "Vexa.hlp";
   closing_ = 0;
   if (kit::Application* app = kit::Application::Current()) {
     app->AddIdleHandler(this, &MainFrame::WaitIdle);
+    app->AddIdleHandler(this, &MainFrame::AutoSaveIdle);
     app->AddIdleHandler(this, &MainFrame::DocumentIdle);
     app->SetMainWindow(this);
   }
@@ -68,10 +88,12 @@ MainFrame::~MainFrame() {
   PumpMessages();
   if (kit::Application* app = kit::Application::Current()) {
     app->RemoveIdleHandler(this, &MainFrame::DocumentIdle);
+    app->RemoveIdleHandler(this, &MainFrame::AutoSaveIdle);
     app->RemoveIdleHandler(this, &MainFrame::WaitIdle);
   }
   SaveFramePlacement();
   SaveRecentFiles();
+  if (helpUsed_) win::WinHelpA(Handle(), helpFile_.c_str(), win::HELP_QUIT, 0);
   context_.reset();
   documentTypes_.reset();
   clipboard_.reset();
@@ -126,14 +148,65 @@ int MainFrame::OnCommand(int id) {
   return kit::MdiFrame::OnCommand(id);
 }
 
-void MainFrame::PumpMessages() {
-  win::MSG msg;
-  while (win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_NOREMOVE)) {
-    if (msg.message == win::WM_QUIT) return;
-    win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE);
-    if (win::HWND client = Client(); client && win::TranslateMDISysAccel(client, &msg)) continue;
-    win::TranslateMessage(&msg);
-    win::DispatchMessageA(&msg);
+void MainFrame::PumpMessages() { ::PumpMessages(); }
+
+win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
+  if (e.wParam && !activating_) {
+    activating_ = true;
+    // Asked later, so that the activation ends before any question shows.
+    for (DocumentWindow* window : DocumentWindows())
+      win::PostMessageA(Handle(), fileReloadMessage_, 0,
+                        reinterpret_cast<win::LPARAM>(window->Pane()));
+    activating_ = false;
+  }
+  return 0;
+}
+
+win::LRESULT MainFrame::OnFileReload(const kit::Event& e) {
+  // The pane may have gone since the message was posted: only a live one is asked about.
+  auto* posted = reinterpret_cast<EditPane*>(e.lParam);
+  for (DocumentWindow* window : DocumentWindows())
+    if (window->Pane() == posted && context_) context_->QueryReloadChangedFile(posted);
+  return 1;
+}
+
+win::LRESULT MainFrame::OnQueryEndSession(const kit::Event&) {
+  if (!CloseAllWindows(1)) return 0;
+  SaveRecentFiles();
+  return 1;
+}
+
+int MainFrame::ShowHelp(win::UINT command, win::UINT_PTR data) {
+  const int shown = win::WinHelpA(Handle(), helpFile_.c_str(), command, data) ? 1 : 0;
+  if (shown) helpUsed_ = true;
+  if (!helpUsed_)
+    ReportStatus(statusBar_, TheMessageText().Format(kHelpFailed, helpFile_.c_str()), -1);
+  return shown;
+}
+
+win::LRESULT MainFrame::OnDialogHelp(const kit::Event& e) {
+  const std::uint32_t context = HelpContextForDialog(static_cast<int>(e.wParam));
+  if (context != 0)
+    ShowHelp(win::HELP_CONTEXT, context);
+  else
+    ShowHelp(win::HELP_INDEX, 0);
+  return 1;
+}
+
+void MainFrame::AutoSaveIdle() {
+  if (closing_ != 0 || !options_->autoBackup) return;
+  const std::time_t now = std::time(nullptr);
+  const double interval = options_->backupInterval * 60.0;
+  for (DocumentWindow* window : DocumentWindows()) {
+    if (closing_ != 0) break;
+    TextDocument* document = window->Pane()->Document();
+    if (document == nullptr || !document->IsModified()) continue;
+    const std::time_t stamp = document->EditTime();
+    if (stamp >= now || std::difftime(now, stamp) <= interval) continue;
+    WaitCursorScope wait;
+    ReportStatus(statusBar_, TheMessageText().Load(kBackupStarted), 0);
+    if (::PumpMessages()) return;
+    document->WriteBackup();
   }
 }
 

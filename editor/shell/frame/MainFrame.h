@@ -71,6 +71,10 @@ class MainFrame : public kit::MdiFrame,
   int ShowState() const { return showState_; }
   const win::RECT& NormalRect() const { return normalRect_; }
 
+  // WinHelp on the program's help file; a failure before the first success reports 4160.
+  int ShowHelp(win::UINT command, win::UINT_PTR data);
+  const std::string& HelpFile() const { return helpFile_; }
+
   CommandContext* Context() const { return context_.get(); }
   FrameStatusBar* Bar() const { return statusBar_; }
   EditorOptions* Options() const { return options_.get(); }
@@ -115,6 +119,11 @@ class MainFrame : public kit::MdiFrame,
  private:
   win::LRESULT OnInitMenuPopup(const kit::Event& e);
   win::LRESULT OnStatusBarGone(const kit::Event& e);
+  win::LRESULT OnActivateApp(const kit::Event& e);
+  win::LRESULT OnFileReload(const kit::Event& e);
+  win::LRESULT OnQueryEndSession(const kit::Event& e);
+  void AutoSaveIdle();
+  win::LRESULT OnDialogHelp(const kit::Event& e);
   void DocumentIdle();
   void WaitIdle();
   void BuildMenus();
@@ -139,4 +148,8 @@ class MainFrame : public kit::MdiFrame,
   int showState_ = 1;
   win::RECT normalRect_{};
   int startShowCommand_ = 1;
+  win::UINT fileReloadMessage_ = 0;
+  bool activating_ = false;
+  std::string helpFile_;
+  bool helpUsed_ = false;
 };

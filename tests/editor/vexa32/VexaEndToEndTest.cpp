@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,12 @@ void RunStep(std::size_t index) {
 
 int Driven(int argc, char** argv) {
   RunStep(0);
+  // A run that goes wrong still ends: a question left open is closed and the loop told to stop.
+  QTimer::singleShot(30000, [] {
+    ADD_FAILURE() << "the editor did not end";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    win::PostQuitMessage(1);
+  });
   return RunVexa(argc, argv);
 }
 
@@ -109,12 +116,26 @@ class VexaEndToEndTest : public testing::Test {
     fs::remove(ini_);
   }
 
+  // One editor runs at a time (they share the running-editor atom and the INI file), so the
+  // paths are parts of one test, run in order.
+  void OpenTypeSaveCloseRestart();
+  void PlacementIsWrittenAtExit();
+  void SecondInstanceHandsOver();
+
   fs::path folder_;
   fs::path saved_;
   std::string ini_;
 };
 
-TEST_F(VexaEndToEndTest, OpensTypesSavesClosesAndRemembersAcrossARestart) {
+TEST_F(VexaEndToEndTest, UserPaths) {
+  OpenTypeSaveCloseRestart();
+  fs::remove(ini_);
+  PlacementIsWrittenAtExit();
+  fs::remove(ini_);
+  SecondInstanceHandsOver();
+}
+
+void VexaEndToEndTest::OpenTypeSaveCloseRestart() {
   const fs::path one = folder_ / "one.c";
   const fs::path two = folder_ / "two.txt";
   std::string oneName;
@@ -181,7 +202,7 @@ TEST_F(VexaEndToEndTest, OpensTypesSavesClosesAndRemembersAcrossARestart) {
   EXPECT_FALSE(recent.empty());
 }
 
-TEST_F(VexaEndToEndTest, TheFramePlacementIsWrittenAtExit) {
+void VexaEndToEndTest::PlacementIsWrittenAtExit() {
   RunEditor({}, {[&] {
                    win::ShowWindow(MainFrame::Instance()->Handle(), win::SW_SHOWNORMAL);
                    win::MoveWindow(MainFrame::Instance()->Handle(), 40, 30, 700, 500, win::TRUE);
@@ -195,9 +216,9 @@ TEST_F(VexaEndToEndTest, TheFramePlacementIsWrittenAtExit) {
 }
 
 // A second vexa32 started with a line option hands its file to the running one and ends.
-TEST_F(VexaEndToEndTest, ASecondInstanceHandsItsFileAndLineOver) {
+void VexaEndToEndTest::SecondInstanceHandsOver() {
   const char* dir = std::getenv("VEXA_BIN_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "VEXA_BIN_DIR names the built programs";
+  ASSERT_NE(dir, nullptr) << "VEXA_BIN_DIR names the built programs";
   const std::string program = std::string(dir) + "/vexa32";
   int status = -1;
   int line = -1;
