@@ -7,13 +7,12 @@
 #include "editor/commands/marking/MarkingCommands.h"
 #include "editor/commands/movement/MovementCommands.h"
 #include "editor/commands/table/CommandTable.h"
+#include "editor/commands/view/ViewCommands.h"
 
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
-  static const std::array<std::span<const CommandHandlerBinding>, 4> families = {
-      MovementCommands(),
-      MarkingCommands(),
-      EditingCommands(),
-      EnterCommands(),
+  static const std::array<std::span<const CommandHandlerBinding>, 5> families = {
+      MovementCommands(), MarkingCommands(),     EditingCommands(),
+      EnterCommands(),    ViewCommandHandlers(),
   };
   return families;
 }

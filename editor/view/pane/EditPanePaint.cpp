@@ -47,7 +47,7 @@ int EditPane::OnPaint(kit::DisplayContext& display) {
   if (!dc) return 0;
   scroller_->BeginPaint();
   DocumentTypeTable* table = host_ ? host_->DocumentTypes() : nullptr;
-  win::HPALETTE oldPalette = table ? table->RealizeInWindow(Handle()) : nullptr;
+  win::HPALETTE oldPalette = table ? table->RealizeInDC(dc) : nullptr;
   win::SelectObject(dc, EditorOptions::Instance()->CurrentFont().Handle());
   SyntaxTokenizer* colours = documentType_;
   win::COLORREF background = colours ? colours->SlotColor(kBackground) : 0x00FFFFFF;
@@ -86,7 +86,7 @@ int EditPane::OnPaint(kit::DisplayContext& display) {
   }
   if (s.UpdateThumbs()) FollowScroll();
   UpdateCaret();
-  if (table) DocumentTypeTable::SelectPalette(Handle(), oldPalette);
+  if (table) DocumentTypeTable::SelectPalette(dc, oldPalette);
   display.Unlock();
   win::DeleteObject(brush);
   scroller_->EndPaint();
