@@ -25,11 +25,15 @@ class HelpKeyFilter : public QObject {
 
 }  // namespace
 
-bool RunCommonDialog(QDialog& dialog) {
+bool RunCommonDialog(QDialog& dialog, bool programQueue) {
   HelpKeyFilter help;
   dialog.installEventFilter(&help);
   QPointer<QDialog> guard = &dialog;
-  if (RunInProgramQueue(&dialog) && guard) dialog.reject();
+  if (!programQueue) {
+    dialog.exec();
+  } else if (RunInProgramQueue(&dialog) && guard) {
+    dialog.reject();
+  }
   if (guard) guard->removeEventFilter(&help);
   return guard && guard->result() == QDialog::Accepted;
 }

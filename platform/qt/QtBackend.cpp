@@ -199,7 +199,7 @@ win::BOOL QtBackend::ChooseFont(win::CHOOSEFONTA& choice) {
   if (choice.Flags & win::CF_FIXEDPITCHONLY) options |= QFontDialog::MonospacedFonts;
   QFontDialog dialog(initial, parent);
   dialog.setOptions(options);
-  if (!RunCommonDialog(dialog)) return win::FALSE;
+  if (!RunCommonDialog(dialog, false)) return win::FALSE;
   QFont font = dialog.selectedFont();
   // Point sizes at 96 pixels per inch, as GetDeviceCaps reports.
   double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;

@@ -48,6 +48,7 @@
 #include "platform/win/input/VirtualKeys.h"
 #include "platform/win/message/Hook.h"
 #include "platform/win/message/MessageQueue.h"
+#include "platform/win/message/Timer.h"
 #include "platform/win/print/PrinterBackend.h"
 #include "platform/win/print/Printing.h"
 #include "platform/win/window/Geometry.h"
@@ -430,6 +431,27 @@ TEST_F(SystemServicesTest, EscPolledInALoopThatDoesNotPumpIsSeenWithoutDispatchi
   ReleaseCapture();
   QCoreApplication::processEvents();
   EXPECT_EQ(other.seen, 1);
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+TEST_F(SystemServicesTest, ABroadcastFromAnotherProcessWakesTheWaitingLoop) {
+  sample::SampleView view(6, 20, 10);
+  UINT id = RegisterWindowMessageA("VexaFileOpen");
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  pid_t sender = ::fork();
+  if (sender == 0) {
+    ::usleep(200 * 1000);  // the parent is waiting in Qt's loop by then
+    PostMessageA(HWND_BROADCAST, RegisterWindowMessageA("VexaFileOpen"), 5, 0);
+    ::_exit(0);
+  }
+  UINT_PTR guard = SetTimer(view.Frame(), 77, 5000, nullptr);  // ends the wait if nothing wakes it
+  ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, id);
+  EXPECT_EQ(msg.wParam, 5u);
+  KillTimer(view.Frame(), guard);
+  int status = 0;
+  ::waitpid(sender, &status, 0);
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
