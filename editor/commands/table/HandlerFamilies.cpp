@@ -6,14 +6,12 @@
 #include "editor/commands/editing/EditingCommands.h"
 #include "editor/commands/marking/MarkingCommands.h"
 #include "editor/commands/movement/MovementCommands.h"
+#include "editor/commands/search/SearchCommands.h"
 #include "editor/commands/table/CommandTable.h"
 
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
-  static const std::array<std::span<const CommandHandlerBinding>, 4> families = {
-      MovementCommands(),
-      MarkingCommands(),
-      EditingCommands(),
-      EnterCommands(),
+  static const std::array<std::span<const CommandHandlerBinding>, 5> families = {
+      MovementCommands(), MarkingCommands(), EditingCommands(), EnterCommands(), SearchCommands(),
   };
   return families;
 }
