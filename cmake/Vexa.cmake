@@ -20,6 +20,17 @@ if(VEXA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments every library for libFuzzer's coverage and runs it
+# under the sanitizers; only the fuzz targets link the fuzzer's main.
+if(VEXA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VEXA_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Environment every test runs with: no display, and any sanitizer report fails.
 set(VEXA_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"

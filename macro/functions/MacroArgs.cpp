@@ -59,19 +59,27 @@ std::int32_t ForceInteger(VexaMacro& macro, const _node* node) {
 
 std::int32_t ForceChar(VexaMacro& macro, const _node* node) { return ForceInteger(macro, node); }
 
-std::string ForceString(VexaMacro& macro, _node* node) {
-  if (!node) return {};
-  switch (node->sVariableType) {
-    case TYPE_CHAR: {
-      char c = static_cast<char>(node->data.vari.sValue);
-      return c ? std::string(1, c) : std::string();
-    }
+const char* TextInPlace(const _node* node) {
+  switch (node ? node->sVariableType : -1) {
     case TYPE_STRING:
     case TYPE_NAME:
       return node->pszValue ? node->pszValue : "";
     case TYPE_TEXT: {
       const char* text = StringText(node);
       return text ? text : "";
+    }
+    default:
+      return nullptr;
+  }
+}
+
+std::string ForceString(VexaMacro& macro, _node* node) {
+  if (!node) return {};
+  if (const char* text = TextInPlace(node)) return text;
+  switch (node->sVariableType) {
+    case TYPE_CHAR: {
+      char c = static_cast<char>(node->data.vari.sValue);
+      return c ? std::string(1, c) : std::string();
     }
     case TYPE_INTEGER:
     case TYPE_NUMBER:

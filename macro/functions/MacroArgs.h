@@ -24,6 +24,9 @@ std::int32_t ForceInteger(VexaMacro& macro, const _node* node);
 std::int32_t ForceChar(VexaMacro& macro, const _node* node);
 // The node's value as text; a number is also kept in the node's szValue.
 std::string ForceString(VexaMacro& macro, _node* node);
+// The text a string, literal or name holds, read where it lies ("" without
+// a buffer yet); none for the types ForceString must convert.
+const char* TextInPlace(const _node* node);
 // The text a string node holds, or none when it has no buffer yet.
 const char* StringText(const _node* node);
 

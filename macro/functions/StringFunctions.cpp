@@ -11,11 +11,10 @@ namespace builtin {
 
 namespace {
 
-int Compare(const std::string& left, const std::string& right, bool blind) {
-  std::size_t i = 0;
-  for (;; ++i) {
-    int a = i < left.size() ? static_cast<unsigned char>(left[i]) : 0;
-    int b = i < right.size() ? static_cast<unsigned char>(right[i]) : 0;
+int Compare(const char* left, const char* right, bool blind) {
+  for (;; ++left, ++right) {
+    int a = static_cast<unsigned char>(*left);
+    int b = static_cast<unsigned char>(*right);
     if (blind) {
       a = std::tolower(a);
       b = std::tolower(b);
@@ -27,7 +26,12 @@ int Compare(const std::string& left, const std::string& right, bool blind) {
 int CompareArguments(VexaMacro& macro, _node* list, bool blind) {
   _node* args[2];
   if (Args(macro, list, args, 2) != 2) return BadArguments(macro, list);
-  return Compare(ForceString(macro, args[0]), ForceString(macro, args[1]), blind);
+  const char* left = TextInPlace(args[0]);
+  const char* right = TextInPlace(args[1]);
+  if (left && right) return Compare(left, right, blind);
+  const std::string leftText = ForceString(macro, args[0]);
+  const std::string rightText = ForceString(macro, args[1]);
+  return Compare(leftText.c_str(), rightText.c_str(), blind);
 }
 
 int ChangeCase(VexaMacro& macro, _node* list, int (*change)(int)) {

@@ -2,6 +2,7 @@
 
 #include "platform/dos/FullPath.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -122,19 +123,23 @@ char* VexaMacro::DoString(_node* node) {
 }
 
 int VexaMacro::DoFunction(_node* call, int& result, bool warn) {
-  char name[kMacroMaxName + 1] = "";
-  if (call->NodeLeft && call->NodeLeft->pszValue) {
-    std::strncpy(name, call->NodeLeft->pszValue, kMacroMaxName);
-    name[kMacroMaxName] = '\0';
-  }
-  const MACROFUNC* function = FindFunction(functions, functionCount, name);
+  const MACROFUNC* function = call->pFunction;
   if (!function) {
-    if (warn) {
-      Message("\nWARNING: Unknown function '%s' ", name);
-      Message("at line '%d' \n", call->sLineNumber);
+    char name[kMacroMaxName + 1] = "";
+    if (call->NodeLeft && call->NodeLeft->pszValue) {
+      std::strncpy(name, call->NodeLeft->pszValue, kMacroMaxName);
+      name[kMacroMaxName] = '\0';
     }
-    result = -1;
-    return 0;
+    function = FindFunction(functions, functionCount, name);
+    if (!function) {
+      if (warn) {
+        Message("\nWARNING: Unknown function '%s' ", name);
+        Message("at line '%d' \n", call->sLineNumber);
+      }
+      result = -1;
+      return 0;
+    }
+    call->pFunction = function;
   }
   _node* holder = call->NodeRight;
   _node* list = holder ? holder->NodeLeft : nullptr;
@@ -214,7 +219,7 @@ int VexaMacro::DoStatement(_node* node) {
       DoDeclaration(node);
       return 0;
     default:
-      DoExpression(node, nullptr);
+      DoEffect(node);
       return 0;
   }
 }
@@ -232,7 +237,7 @@ void VexaMacro::DoFor(_node* node) {
   while (DoCondition(loop.NodeCond)) {
     DoStatement(node->NodeLeft);
     CheckForBreak();
-    DoExpression(loop.NodeIncr, nullptr);
+    DoEffect(loop.NodeIncr);
   }
 }
 
@@ -280,8 +285,8 @@ int VexaMacro::DoLogicalOperand(_node* node) {
     RuntimeError(node, "Unexpexted error in logical operand!");
     return 0;
   }
-  std::int32_t left = DoExpression(node->NodeLeft, nullptr);
-  std::int32_t right = DoExpression(node->NodeRight, nullptr);
+  std::int32_t left = IntegerValue(node->NodeLeft);
+  std::int32_t right = IntegerValue(node->NodeRight);
   switch (kind) {
     case NODE_LT:
       return left < right;
@@ -354,12 +359,7 @@ std::int32_t VexaMacro::DoExpression(_node* node, std::string* text) {
     }
     case NODE_PLUS:
       if (node->NodeLeft && node->NodeLeft->sVariableType == TYPE_STRING) {
-        if (text) {
-          std::string joined = node->NodeLeft->pszValue ? node->NodeLeft->pszValue : "";
-          joined += DoString(node->NodeRight);
-          Cut(joined);
-          *text = std::move(joined);
-        }
+        if (text) JoinStrings(node, *text);
         return 0;
       }
       [[fallthrough]];
@@ -370,8 +370,8 @@ std::int32_t VexaMacro::DoExpression(_node* node, std::string* text) {
     case NODE_OR_BITS:
     case NODE_XOR_BITS:
     case NODE_AND_BITS: {
-      std::int32_t left = DoExpression(node->NodeLeft, nullptr);
-      std::int32_t right = DoExpression(node->NodeRight, nullptr);
+      std::int32_t left = IntegerValue(node->NodeLeft);
+      std::int32_t right = IntegerValue(node->NodeRight);
       return Arithmetic(node->sNodeType, left, right);
     }
     case NODE_ASSIGN:
@@ -386,23 +386,51 @@ std::int32_t VexaMacro::DoExpression(_node* node, std::string* text) {
   }
 }
 
+void VexaMacro::JoinStrings(_node* node, std::string& text) {
+  std::string joined = node->NodeLeft->pszValue ? node->NodeLeft->pszValue : "";
+  joined += DoString(node->NodeRight);
+  Cut(joined);
+  text = std::move(joined);
+}
+
 std::int32_t VexaMacro::DoAssignOp(_node* node, std::string* text) {
   _node* variable = node->NodeLeft;
   int op = node->sTokenValue;
   if (variable->sVariableType == TYPE_STRING) {
     if (op != '=' && op != '+') return 0;
-    // A whole string's room, empty to start; the variable's own text is read
-    // before it is replaced, so s += s works.
+    // The right side is read before the variable changes, so s += s works;
+    // a variable or a literal is read where it lies, anything else is built
+    // first. The text lands in the variable's own buffer, which always has
+    // a whole string's room.
     std::string work;
-    std::int32_t value = DoExpression(node->NodeRight, &work);
-    std::string result = op == '+' && variable->pszValue ? variable->pszValue : "";
-    result += work;
-    Cut(result);
-    StoreNodeText(variable, result);
-    if (text) *text = std::move(work);
+    const char* source = StringInPlace(node->NodeRight);
+    std::int32_t value = 0;
+    if (!source) {
+      value = DoExpression(node->NodeRight, &work);
+      source = work.c_str();
+    } else if (node->NodeRight->sNodeType == NODE_VARIABLE) {
+      value = node->NodeRight->data.vari.sValue;
+    }
+    std::size_t sourceLength = source == work.c_str() ? work.size() : std::strlen(source);
+    if (!variable->pszValue) variable->pszValue = NewText("", kStringLimit);
+    char* buffer = variable->pszValue;
+    const std::size_t kept = op == '+' ? std::strlen(buffer) : 0;
+    if (text) *text = std::string_view(source, sourceLength);
+    if (source == buffer) {
+      // s = s changes nothing; s += s appends the text before the append.
+      if (op == '+') {
+        const std::size_t added = std::min(kept, kStringLimit - kept);
+        std::memcpy(buffer + kept, buffer, added);
+        buffer[kept + added] = '\0';
+      }
+      return value;
+    }
+    const std::size_t added = std::min(sourceLength, kStringLimit - kept);
+    std::memmove(buffer + kept, source, added);
+    buffer[kept + added] = '\0';
     return value;
   }
-  std::int32_t right = DoExpression(node->NodeRight, text);
+  std::int32_t right = text ? DoExpression(node->NodeRight, text) : IntegerValue(node->NodeRight);
   std::int32_t& value = Place(variable);
   switch (op) {
     case '=':
@@ -424,6 +452,13 @@ std::int32_t VexaMacro::DoAssignOp(_node* node, std::string* text) {
       return 0;
   }
   return value;
+}
+
+const char* VexaMacro::StringInPlace(_node* node) {
+  if (node->sNodeType == NODE_STRING) return DoString(node);
+  if (node->sNodeType == NODE_VARIABLE && node->sVariableType == TYPE_STRING)
+    return node->pszValue ? node->pszValue : "";
+  return nullptr;
 }
 
 std::int32_t VexaMacro::DoArgument(_node* node, std::string* text) {
@@ -465,7 +500,7 @@ std::int32_t VexaMacro::DoArgumentList(_node* list) {
   std::int32_t last = 0;
   for (_node* element = list; element; element = element->NodeRight) {
     if (!element->NodeLeft) continue;
-    last = DoExpression(element->NodeLeft, nullptr);
+    last = IntegerValue(element->NodeLeft);
     element->NodeLeft->data.vari.sValue = last;
   }
   return last;

@@ -72,6 +72,30 @@ class VexaMacro : public MacroBase {
   std::int32_t DoArgument(_node* node, std::string* text);
   std::int32_t& DoVariable(_node* node, std::string* text);
   std::int32_t DoNumber(_node* node) const { return node->data.vari.sValue; }
+  // An expression's integer value; numbers and variables, the most common
+  // operands, are read without a walk.
+  std::int32_t IntegerValue(_node* node) {
+    if (node && (node->sNodeType == NODE_NUMBER || node->sNodeType == NODE_VARIABLE))
+      return node->data.vari.sValue;
+    if (node && node->sNodeType == NODE_FUNCTION) {
+      int result = 0;
+      DoFunction(node, result, true);
+      return result;
+    }
+    return DoExpression(node, nullptr);
+  }
+  // An expression run for its effect; a variable's ++ and --, the most
+  // common ones in loops, without a walk.
+  void DoEffect(_node* node) {
+    if (node && node->sNodeType >= NODE_PRE_INC && node->sNodeType <= NODE_POST_DEC &&
+        node->NodeLeft->sNodeType == NODE_VARIABLE) {
+      std::int32_t& value = node->NodeLeft->data.vari.sValue;
+      const bool up = node->sNodeType == NODE_PRE_INC || node->sNodeType == NODE_POST_INC;
+      value = FitInteger(std::int64_t{value} + (up ? 1 : -1));
+      return;
+    }
+    DoExpression(node, nullptr);
+  }
   std::int32_t DoArgumentList(_node* list);
 
   // The run leaves through here; a jump cannot carry 0, which arrives as 1.
@@ -80,6 +104,11 @@ class VexaMacro : public MacroBase {
  private:
   std::int32_t Arithmetic(int kind, std::int64_t left, std::int64_t right) const;
   std::int32_t& Place(_node* variable);
+  // The text of a string literal or a string variable where it is stored,
+  // or none for any other expression.
+  const char* StringInPlace(_node* node);
+  // The text of a string variable followed by a string expression's.
+  [[gnu::noinline]] void JoinStrings(_node* node, std::string& text);
   void PrintNodeLines(const char* head, _node* node, const char* text);
 
   MacroHost host;

@@ -59,6 +59,8 @@ enum MacroValueType : std::int16_t {
   TYPE_NAME = 5,     // function or program name
 };
 
+struct MACROFUNC;
+
 constexpr int kMacroMaxNodes = 2500;
 constexpr int kMacroMaxVariables = 600;
 constexpr int kMacroMaxName = 40;
@@ -94,4 +96,7 @@ struct _node {
   char* pszValue;     // owned: string value (1025-byte buffer) or a name
   char* pszTagValue;  // owned: second text for the editor's strings
   std::int16_t sDeclared;
+  // Function-call nodes: the built-in the name resolved to on the first
+  // call, so later calls skip the table search.
+  const MACROFUNC* pFunction;
 };

@@ -34,12 +34,6 @@ void QMNode::ParseFatalError(const char* text) {
 
 void QMNode::SetIntegerBits(int bits) { sIntegerBits = bits == 32 ? 32 : 16; }
 
-std::int32_t QMNode::FitInteger(std::int64_t value) const {
-  if (sIntegerBits == 16)
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value & 0xFFFFFFFF));
-}
-
 _node* QMNode::NewNode(int kind) {
   if (Nodes.size() >= static_cast<std::size_t>(kMacroMaxNodes)) {
     ParseFatalError("Macro is too big!");

@@ -28,7 +28,11 @@ class QMNode {
   // console interpreter (the default), 32 in the editor.
   void SetIntegerBits(int bits);
   int IntegerBits() const { return sIntegerBits; }
-  std::int32_t FitInteger(std::int64_t value) const;
+  std::int32_t FitInteger(std::int64_t value) const {
+    if (sIntegerBits == 16)
+      return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value & 0xFFFFFFFF));
+  }
 
   _node* NewNode(int kind);
   _node* AddNode(_node* left, int kind, _node* right);

@@ -26,6 +26,10 @@ bool InClass(const unsigned char* members, std::size_t size, unsigned char c) {
 
 GrepMatcher::GrepMatcher(const GrepPattern& pattern, std::FILE* trace)
     : code_(pattern.Code().data()), trace_(trace) {
+  for (const unsigned char* item = code_; *item != kOpEnd; item = SkipItem(item))
+    if (*item == kOpStar || *item == kOpPlus)
+      closureSlot_[static_cast<std::size_t>(item - code_)] =
+          static_cast<unsigned char>(closures_++);
   if (trace_) return;
   anchored_ = code_[0] == kOpLineStart;
   // A match can only start on a character its first item takes.
@@ -49,6 +53,35 @@ GrepMatcher::GrepMatcher(const GrepPattern& pattern, std::FILE* trace)
     if (*item == kOpEnd) break;
   }
   if (!required_.empty()) finder_.emplace(required_);
+  onlyLiteral_ = !required_.empty();
+  for (const unsigned char* item = code_; *item != kOpEnd; item = SkipItem(item))
+    if (*item != kOpChar) onlyLiteral_ = false;
+  BuildTables(pattern.Code().size());
+}
+
+void GrepMatcher::BuildTables(std::size_t size) {
+  tableOf_.assign(size, 0);
+  tables_.clear();
+  tables_.emplace_back();  // answers no for anything that is not an item
+  for (std::size_t at = 0; at < size && code_[at] != 0;) {
+    const unsigned char* item = code_ + at;
+    if (IsOneCharItem(*item)) {
+      tableOf_[at] = static_cast<unsigned char>(tables_.size());
+      auto& table = tables_.emplace_back();
+      for (int c = 0; c < 256; ++c) table[c] = TakesChar(item, static_cast<unsigned char>(c));
+      at = static_cast<std::size_t>(SkipItem(item) - code_);
+    } else {
+      ++at;  // a closure's own byte, an anchor or an end: its item follows
+    }
+  }
+}
+
+std::size_t GrepMatcher::SkipRun(const unsigned char* item, std::size_t pos) const {
+  const auto& table = tables_[tableOf_[static_cast<std::size_t>(item - code_)]];
+  const auto* text = reinterpret_cast<const unsigned char*>(line_.data());
+  const std::size_t size = line_.size();
+  while (pos < size && table[text[pos]]) ++pos;
+  return pos;
 }
 
 bool GrepMatcher::IsOneCharItem(unsigned char op) {
@@ -109,6 +142,7 @@ const unsigned char* GrepMatcher::SkipItem(const unsigned char* code) {
 bool GrepMatcher::Matches(std::string_view line) {
   line_ = line;
   if (line.empty()) return false;
+  if (closures_ > 1) StartLineMemo(line.size());
   if (trace_) {
     for (std::size_t pos = 0; pos < line.size() && !broken_; ++pos)
       if (TryAt(pos)) return true;
@@ -117,6 +151,7 @@ bool GrepMatcher::Matches(std::string_view line) {
   if (finder_) {
     finder_->Reset(line);
     if (finder_->Next(0) == LiteralFinder::kNone) return false;
+    if (onlyLiteral_) return true;
   }
   if (anchored_) return TryAt(0);
   return MatchesAnywhere(line);
@@ -132,9 +167,7 @@ bool GrepMatcher::MatchesAnywhere(std::string_view line) {
     if (pos >= size) break;
     if (TryAt(pos)) return true;
     if (broken_) return false;
-    if (leadingRun_) {
-      while (pos < size && TakesChar(code_ + 1, text[pos])) ++pos;
-    }
+    if (leadingRun_) pos = SkipRun(code_ + 1, pos);
     ++pos;
   }
   return false;
@@ -150,7 +183,8 @@ std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
     const unsigned char c = pos < size ? static_cast<unsigned char>(line_[pos]) : 0;
     if (trace_) std::fprintf(trace_, "byte[%zu] = 0%o, '%c', op = 0%o\n", pos, c, c, op);
     if (IsOneCharItem(op)) {
-      if (pos >= size || !TakesChar(code, c)) return kNoMatch;
+      // The trace walks the plain way, which the tables must agree with.
+      if (pos >= size || !(trace_ ? TakesChar(code, c) : Takes(code, c))) return kNoMatch;
       code = SkipItem(code);
       ++pos;
       continue;
@@ -174,25 +208,33 @@ std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
       }
       case kOpPlus:
       case kOpStar: {
+        const bool run = !trace_ && IsOneCharItem(*item);
         if (op == kOpPlus) {
-          const std::ptrdiff_t end = Match(pos, item);
+          const std::ptrdiff_t end =
+              run ? (pos < size && Takes(item, c) ? static_cast<std::ptrdiff_t>(pos + 1) : kNoMatch)
+                  : Match(pos, item);
           if (end == kNoMatch) return kNoMatch;
           pos = static_cast<std::size_t>(end);
         }
         const std::size_t start = pos;
-        // Repeat only while the item advances: an item that matches the
-        // empty string would otherwise repeat for ever.
-        for (;;) {
+        // A single character's run is taken in one loop (the trace shows
+        // every step instead). Else repeat only while the item advances: an
+        // item that matches the empty string would otherwise repeat for ever.
+        if (run) pos = SkipRun(item, pos);
+        while (!run) {
           const std::ptrdiff_t end = Match(pos, item);
           if (broken_) return kNoMatch;
           if (end == kNoMatch || static_cast<std::size_t>(end) <= pos) break;
           pos = static_cast<std::size_t>(end);
         }
         const unsigned char* rest = SkipItem(code);
+        const std::size_t slot = closureSlot_[static_cast<std::size_t>(code - code_)];
         for (std::size_t back = pos + 1; back-- > start;) {
+          if (closures_ > 1 && Failed(slot, back)) continue;
           const std::ptrdiff_t end = Match(back, rest);
           if (broken_) return kNoMatch;
           if (end != kNoMatch) return end;
+          if (closures_ > 1) NoteFailure(slot, back);
         }
         return kNoMatch;
       }
@@ -202,4 +244,27 @@ std::ptrdiff_t GrepMatcher::Match(std::size_t pos, const unsigned char* code) {
         return kNoMatch;
     }
   }
+}
+
+// Whether the rest after a closure matches depends only on where it starts:
+// the items are single characters, nothing is captured. So each (closure,
+// position) is tried once per line, and the work stays within the number of
+// closures times the line's length squared instead of growing with the power
+// of the number of closures. One bit per pair, cleared only for a line that
+// comes to need it.
+void GrepMatcher::StartLineMemo(std::size_t size) {
+  stride_ = size + 1;
+  memoReady_ = false;
+}
+
+bool GrepMatcher::Failed(std::size_t slot, std::size_t pos) {
+  if (!memoReady_) {
+    failed_.assign(closures_ * stride_, false);
+    memoReady_ = true;
+  }
+  return failed_[slot * stride_ + pos];
+}
+
+void GrepMatcher::NoteFailure(std::size_t slot, std::size_t pos) {
+  failed_[slot * stride_ + pos] = true;
 }

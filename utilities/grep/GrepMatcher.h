@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "utilities/grep/GrepPattern.h"
 #include "utilities/grep/LiteralFinder.h"
@@ -26,6 +27,8 @@ class GrepMatcher {
   // literals at the top level of the pattern); empty when there is none or
   // while tracing. A caller may skip lines without it.
   const std::string& RequiredLiteral() const { return required_; }
+  // True when the pattern is that literal alone: a line holding it matches.
+  bool OnlyLiteral() const { return onlyLiteral_; }
 
   // True once an unknown opcode was met; the caller reports and stops.
   bool Broken() const { return broken_; }
@@ -43,9 +46,29 @@ class GrepMatcher {
   // Whether a one-character item takes `c` (which lies inside the text).
   static bool TakesChar(const unsigned char* item, unsigned char c);
   static bool IsOneCharItem(unsigned char op);
+  // The same answer from the item's table, built once per pattern (not
+  // while tracing).
+  bool Takes(const unsigned char* item, unsigned char c) const {
+    return tables_[tableOf_[static_cast<std::size_t>(item - code_)]][c];
+  }
+  // Past the characters from `pos` that a one-character item takes.
+  std::size_t SkipRun(const unsigned char* item, std::size_t pos) const;
+  void BuildTables(std::size_t size);
+
+  // Failed tries of the rest of the pattern after a closure, by (closure,
+  // position) for the current line: with two closures or more the back-off
+  // would otherwise retry the same positions for every earlier choice.
+  bool Failed(std::size_t slot, std::size_t pos);
+  void NoteFailure(std::size_t slot, std::size_t pos);
+  void StartLineMemo(std::size_t size);
 
   const unsigned char* code_;
   std::FILE* trace_;
+  std::array<unsigned char, GrepPattern::kMaxSize> closureSlot_{};
+  std::size_t closures_ = 0;
+  std::vector<bool> failed_;
+  bool memoReady_ = false;
+  std::size_t stride_ = 0;
   std::string_view line_;
   bool broken_ = false;
   int badOpcode_ = 0;
@@ -57,4 +80,9 @@ class GrepMatcher {
   std::array<bool, 256> startSet_{};
   std::string required_;
   std::optional<LiteralFinder> finder_;
+  // The pattern is nothing but literals: a line matches when it holds them.
+  bool onlyLiteral_ = false;
+  // Each one-character item's 256 answers, found by the item's offset.
+  std::vector<std::array<bool, 256>> tables_;
+  std::vector<unsigned char> tableOf_;
 };

@@ -33,6 +33,14 @@ GrepPattern::Result GrepPattern::Compile(std::string_view source, PatternError& 
         return kBadPattern;
       }
       const GrepOp op = c == '*' ? kOpStar : c == '+' ? kOpPlus : kOpOptional;
+      // A closure of a closure repeats the same item: one closure says the
+      // same (x++ is x+, x-- is x-, any other pair is x*), and nesting them
+      // would make the matcher re-run the inner one for every outer try.
+      unsigned char& inner = code_[itemStart];
+      if (inner == kOpStar || inner == kOpPlus || inner == kOpOptional) {
+        if (inner != op) inner = kOpStar;
+        continue;
+      }
       code_.insert(code_.begin() + static_cast<std::ptrdiff_t>(itemStart), op);
       code_.push_back(kOpEnd);
       continue;

@@ -162,15 +162,23 @@ void GrepProgram::Search(dos::TextReader& input, const std::string* name) {
 std::uintmax_t GrepProgram::SearchEveryLine(dos::TextReader& input, const std::string* name) {
   std::uintmax_t lineNumber = 0;
   std::uintmax_t selected = 0;
-  std::string_view line;
-  while (input.ReadLine(line)) {
-    ++lineNumber;
-    const std::string_view text = line.ends_with('\n') ? line.substr(0, line.size() - 1) : line;
-    const bool matched = matcher_->Matches(text);
-    if (ReportBroken()) break;
-    if (matched == (flags_.invert != 0)) continue;
-    ++selected;
-    if (!flags_.count) Print(name, lineNumber, text);
+  // Whole lines a block at a time: one read and one CR check for many lines.
+  std::string_view block;
+  while (input.ReadLines(block)) {
+    const char* const data = block.data();
+    for (std::size_t at = 0; at < block.size();) {
+      const void* lf = std::memchr(data + at, '\n', block.size() - at);
+      const std::size_t end =
+          lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : block.size();
+      const std::string_view text(data + at, end - at);
+      at = end + 1;
+      ++lineNumber;
+      const bool matched = matcher_->Matches(text);
+      if (ReportBroken()) return selected;
+      if (matched == (flags_.invert != 0)) continue;
+      ++selected;
+      if (!flags_.count) Print(name, lineNumber, text);
+    }
   }
   return selected;
 }
@@ -182,9 +190,12 @@ std::uintmax_t GrepProgram::SearchByLiteral(dos::TextReader& input, const std::s
   std::uintmax_t linesBefore = 0;  // lines of the earlier blocks
   std::uintmax_t selected = 0;
   std::string_view block;
+  bool tuned = false;
   while (input.ReadLines(block)) {
     const char* const text = block.data();
     const std::size_t size = block.size();
+    if (!tuned) finder.Tune(block);
+    tuned = true;
     finder.Reset(block);
     std::size_t from = 0;     // a line start: the search goes on here
     std::size_t counted = 0;  // line ends before here are in lineNumber
@@ -199,7 +210,7 @@ std::uintmax_t GrepProgram::SearchByLiteral(dos::TextReader& input, const std::s
       const std::size_t end =
           after ? static_cast<std::size_t>(static_cast<const char*>(after) - text) : size;
       const std::string_view line(text + start, end - start);
-      const bool matched = matcher_->Matches(line);
+      const bool matched = matcher_->OnlyLiteral() || matcher_->Matches(line);
       if (ReportBroken()) return selected;
       if (matched) {
         ++selected;

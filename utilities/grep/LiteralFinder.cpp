@@ -1,6 +1,7 @@
 #include "utilities/grep/LiteralFinder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -24,6 +25,24 @@ LiteralFinder::LiteralFinder(std::string literal) : literal_(std::move(literal))
     if (Commonness(literal_[i]) < Commonness(literal_[rare_])) rare_ = i;
   lower_ = literal_[rare_];
   upper_ = (lower_ >= 'a' && lower_ <= 'z') ? static_cast<char>(lower_ - 'a' + 'A') : lower_;
+}
+
+void LiteralFinder::Tune(std::string_view sample) {
+  sample = sample.substr(0, kSampleSize);
+  std::array<std::size_t, 256> counts{};
+  for (const char c : sample) ++counts[static_cast<unsigned char>(c)];
+  auto seen = [&](char c) {
+    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const std::size_t n = counts[static_cast<unsigned char>(c)];
+    return upper == c ? n : n + counts[static_cast<unsigned char>(upper)];
+  };
+  for (std::size_t i = 0; i < literal_.size(); ++i) {
+    const std::size_t n = seen(literal_[i]), best = seen(literal_[rare_]);
+    if (n < best || (n == best && Commonness(literal_[i]) < Commonness(literal_[rare_]))) rare_ = i;
+  }
+  lower_ = literal_[rare_];
+  upper_ = (lower_ >= 'a' && lower_ <= 'z') ? static_cast<char>(lower_ - 'a' + 'A') : lower_;
+  lowerHit_ = upperHit_ = Hit{};
 }
 
 void LiteralFinder::Reset(std::string_view text) {

@@ -12,6 +12,11 @@ class LiteralFinder {
   // `literal` is lower-cased and not empty.
   explicit LiteralFinder(std::string literal);
 
+  // Picks the character to search for by how rarely it occurs in a sample
+  // of the text (its first kSampleSize bytes) rather than by a guess.
+  void Tune(std::string_view sample);
+  static constexpr std::size_t kSampleSize = 1 << 16;
+
   // Starts on a new text (kept by reference until the next Reset).
   void Reset(std::string_view text);
   // The start of the next occurrence at or after `from`, or kNone. Calls

@@ -33,12 +33,11 @@ void SymindexProgram::ReportOpenError(const std::string& name, int error) {
 }
 
 int SymindexProgram::Run(const std::vector<std::string>& args) {
-  const std::vector<std::string> names = ExpandArguments(args, kMaxNames);
   DeclarationIndexer::Options options;
   bool refs = false, append = false;
   std::size_t first = 0;
-  for (; first < names.size() && names[first].starts_with('-'); ++first) {
-    for (const char letter : std::string_view(names[first]).substr(1)) {
+  for (; first < args.size() && args[first].starts_with('-'); ++first) {
+    for (const char letter : std::string_view(args[first]).substr(1)) {
       switch (letter) {
         case 's':
           options.statics = true;
@@ -60,7 +59,16 @@ int SymindexProgram::Run(const std::vector<std::string>& args) {
       }
     }
   }
-  if (first == names.size()) return Usage();
+  // Flags take no room in the name list; only file names count against its limit.
+  std::vector<std::string> names = ExpandArguments(
+      std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(first), args.end()),
+      static_cast<std::size_t>(-1));
+  if (names.empty()) return Usage();
+  // Names past the limit are not dropped in silence.
+  const bool tooMany = names.size() > kMaxNames;
+  for (std::size_t i = kMaxNames; i < names.size(); ++i)
+    std::fprintf(err_, "%s: not indexed, more than %zu files\n", names[i].c_str(), kMaxNames);
+  if (tooMany) names.resize(kMaxNames);
 
   std::unique_ptr<std::FILE, FileCloser> refsFile;
   if (refs) {
@@ -74,7 +82,7 @@ int SymindexProgram::Run(const std::vector<std::string>& args) {
   RefsWriter refsWriter(refsFile.get());
   DeclarationIndexer indexer(tags, refsWriter, options);
   int status = kIndexed;
-  for (std::size_t i = first; i < names.size(); ++i) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
     if (!indexer.IndexFile(names[i])) {
       ReportOpenError(names[i], errno);
       status = kOpenFailed;
@@ -85,5 +93,5 @@ int SymindexProgram::Run(const std::vector<std::string>& args) {
     std::fprintf(err_, "refs: %s\n", std::strerror(error));
     return kRefsFailed;
   }
-  return status;
+  return tooMany && status == kIndexed ? kTooManyNames : status;
 }

@@ -1,20 +1,18 @@
 #!/bin/sh
-# Times our grep against GNU grep on the same generated corpus, side by side,
-# and checks that both select the same lines. Usage (from anywhere):
+# Times our grep against GNU grep and ripgrep on the same generated corpus as
+# whole processes in turn (build-bench/bin/run-alternately: medians, each
+# process's own peak memory, output read from a pipe and thrown away), and
+# checks that all three select the same lines. Usage (from anywhere):
 #   benchmarks/utilities/grep/compare-gnu-grep.sh [megabytes] [runs]
 set -eu
 top=$(cd "$(dirname "$0")/../../.." && pwd)
 megabytes=${1:-200}
-runs=${2:-3}
+runs=${2:-7}
 
 cd "$top"
-if [ ! -x build-bench/bin/grep ]; then
-  tools/bootstrap tools/packages.txt tools/packages-bench.txt
-  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF -DVEXA_BENCHMARKS=ON >/dev/null
-fi
-cmake --build build-bench --target grep_program >/dev/null
+benchmarks/driver/build-bench.sh grep_program run_alternately
 ours=$top/build-bench/bin/grep
-gnu=/usr/bin/grep
+compare=$top/build-bench/bin/run-alternately
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -50,40 +48,24 @@ awk -v bytes=$((megabytes * 1024 * 1024)) 'BEGIN {
   }
 }' > "$corpus"
 
-# Wall time of a command in seconds (best of $runs), output to a file.
-best_time() {
-  out=$1
-  shift
-  best=
-  i=0
-  while [ $i -lt "$runs" ]; do
-    start=$(date +%s.%N)
-    "$@" < "$corpus" > "$out" || true
-    end=$(date +%s.%N)
-    t=$(echo "$end - $start" | bc)
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc)" = 1 ]; then best=$t; fi
-    i=$((i + 1))
-  done
-  echo "$best"
-}
-
-size=$(wc -c < "$corpus")
-lines=$(wc -l < "$corpus")
-echo "corpus: $size bytes, $lines lines; best of $runs runs each"
-printf '%-22s %-26s %10s %9s %9s %7s\n' "kind" "pattern (ours | GNU)" "selected" "ours s" "GNU s" "ratio"
+echo "corpus: $(wc -c < "$corpus") bytes, $(wc -l < "$corpus") lines; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 status=0
+# compare KIND OURS_ARGS -- GNU_ARGS -- RG_ARGS (each list one word per argument)
 compare() {
-  kind=$1 ourPattern=$2
-  shift 2
-  tOurs=$(best_time "$work/ours.out" "$ours" "$ourPattern")
-  tGnu=$(best_time "$work/gnu.out" env LC_ALL=C "$gnu" "$@")
-  if cmp -s "$work/ours.out" "$work/gnu.out"; then same=""; else same="  DIFFERENT LINES"; status=1; fi
-  selected=$(wc -l < "$work/ours.out")
-  ratio=$(echo "scale=2; $tOurs / $tGnu" | bc)
-  printf '%-22s %-26s %10s %9.3f %9.3f %6sx%s\n' "$kind" "$ourPattern | $*" "$selected" "$tOurs" "$tGnu" "$ratio" "$same"
+  kind=$1
+  shift
+  echo "== $kind"
+  "$compare" -n "$runs" --input "$corpus" --same-output "$@" || status=1
 }
-
-compare "literal" "=4711;" "=4711;"
-compare "class + repetition" "[0-9]+ms" -i -E "[0-9]+ms"
-compare "case-blind word" "warning" -i "warning"
+# GNU grep and ripgrep take the pattern case-blind (-i) as ours always does.
+gnu="env LC_ALL=C grep"
+rg="rg --no-config -i"
+compare "literal =4711;" ours "$ours" "=4711;" -- gnu $gnu -i "=4711;" -- rg $rg -F "=4711;"
+compare "class with repetition [0-9]+ms" ours "$ours" "[0-9]+ms" -- \
+  gnu $gnu -i -E "[0-9]+ms" -- rg $rg "[0-9]+ms"
+compare "case-blind word warning" ours "$ours" "warning" -- gnu $gnu -i "warning" -- \
+  rg $rg "warning"
+compare "count -c warning" ours "$ours" -c "warning" -- gnu $gnu -i -c "warning" -- \
+  rg $rg -c "warning"
+compare "inverted -v :d" ours "$ours" -v ":d" -- gnu $gnu -i -v "[0-9]" -- rg $rg -v "[0-9]"
 exit $status

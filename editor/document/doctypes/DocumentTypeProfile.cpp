@@ -81,9 +81,10 @@ bool ReadList(RecordReader& in, std::vector<KeywordEntry>& rows) {
   for (std::uint16_t i = 0; i < count; ++i) {
     KeywordEntry row;
     if (!in.U16(row.length) || !in.Text(row.word, kWordWidth)) return false;
-    // A row never claims more than its terminated word holds.
-    row.length =
-        static_cast<std::uint16_t>(std::min<std::size_t>(row.length, std::strlen(row.word)));
+    // The length comes from the word: a stored 0 (or any other wrong figure)
+    // would make the comparisons treat the row as a prefix of others and
+    // put the sorted list out of order for the keyword look-up.
+    row.length = static_cast<std::uint16_t>(std::strlen(row.word));
     rows.push_back(row);
   }
   return true;

@@ -38,8 +38,8 @@ int LineReader::FillBlock() {
     return 0;
   }
   char* const end = block_.data() + blockBytes_;
-  for (char* p = std::find(block_.data() + kept, end, '\0'); p != end;
-       p = std::find(p, end, '\0')) {
+  for (char* p = block_.data() + kept;
+       (p = static_cast<char*>(std::memchr(p, '\0', static_cast<std::size_t>(end - p))));) {
     *p = ' ';
     nulsReplaced_ = true;
   }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 StreamFile::StreamFile(std::string path)
     : path_(std::move(path)), buffer_(new char[kBufferSize + 1]) {}
 
@@ -13,9 +15,14 @@ int StreamFile::Open(const char* mode) {
   // "e": child processes must inherit none of the editor's files.
   const std::string withCloseOnExec = std::string(mode ? mode : "r") + "e";
   stream_ = std::fopen(path_.c_str(), withCloseOnExec.c_str());
-  // Linux opens a folder for reading; it would read as an empty file.
+  // Linux opens a folder for reading; it would read as an empty file. A device
+  // or socket opened for reading may never end (/dev/zero): only regular files
+  // and pipes are read.
+  const bool readOnly = mode && mode[0] == 'r' && std::strchr(mode, '+') == nullptr;
   struct stat status;
-  if (stream_ && fstat(fileno(stream_), &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (stream_ && fstat(fileno(stream_), &status) == 0 &&
+      (S_ISDIR(status.st_mode) ||
+       (readOnly && !S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)))) {
     std::fclose(stream_);
     stream_ = nullptr;
   }

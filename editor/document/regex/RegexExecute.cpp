@@ -1,6 +1,7 @@
 #include "editor/document/regex/RegexExecute.h"
 
 #include <cstring>
+#include <vector>
 
 #include "editor/document/regex/CaseBlind.h"
 #include "editor/document/regex/RegexError.h"
@@ -50,13 +51,38 @@ class RegexSearch {
   // has to backtrack.
   bool RegexMatch(std::size_t node) {
     if (tooDeep_) return false;
+    std::size_t memo = kNoMemo;
+    if (remembering_ || ++calls_ > kRegexCallsBeforeMemo) {
+      memo = MemoIndex(node);
+      if (failed_[memo]) return false;
+    }
     if (++depth_ > kRegexMaxDepth) {
       tooDeep_ = true;
       return false;
     }
     const bool matched = MatchChain(node);
     --depth_;
+    if (!matched && !tooDeep_ && memo != kNoMemo) failed_[memo] = true;
     return matched;
+  }
+
+  // Whether the chain from a node matches at a position depends on nothing
+  // else (groups are recorded only on the way out of a success), so a pair
+  // that failed once fails again. Remembering those pairs keeps the walk's
+  // first match and bounds it by the nodes tried times the subject's length.
+  // Kept out of line: the recursion's frame must stay as small as before.
+  [[gnu::noinline]] std::size_t MemoIndex(std::size_t node) {
+    if (!remembering_) {
+      remembering_ = true;
+      stride_ = std::strlen(textStart_) + 1;
+      slotOfNode_.assign(program_.codeSize, kNoMemo);
+    }
+    std::size_t& slot = slotOfNode_[node];
+    if (slot == kNoMemo) {
+      slot = failed_.size() / stride_;
+      failed_.resize(failed_.size() + stride_, false);
+    }
+    return slot * stride_ + static_cast<std::size_t>(input_ - textStart_);
   }
 
   bool MatchChain(std::size_t node) {
@@ -205,6 +231,14 @@ class RegexSearch {
   const char* input_ = nullptr;
   std::size_t depth_ = 0;
   bool tooDeep_ = false;
+  // The memo of failed (node, position) pairs, started once a search makes
+  // more calls than plain patterns need; one row of positions per node.
+  static constexpr std::size_t kNoMemo = static_cast<std::size_t>(-1);
+  std::size_t calls_ = 0;
+  bool remembering_ = false;
+  std::size_t stride_ = 0;
+  std::vector<std::size_t> slotOfNode_;
+  std::vector<bool> failed_;
   bool groupsTouched_ = true;  // the program may hold the last search's groups
 };
 

@@ -41,6 +41,12 @@ DynString::DynString(const char* text) {
   SetText(text, n);
 }
 
+DynString::DynString(const char* text, std::size_t n) {
+  const auto count = static_cast<std::uint32_t>(n);
+  Allocate(count + 1);
+  SetText(text, count);
+}
+
 DynString::DynString(const DynString& other) {
   Allocate(other.length_ + kSlack);
   SetText(other.text_, other.length_);

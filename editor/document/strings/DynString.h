@@ -13,6 +13,9 @@ class DynString {
   // n copies of c.
   DynString(char c, std::size_t n);
   DynString(const char* text);  // NOLINT: built from literals everywhere
+  // The n characters at text, in a buffer that just fits them (a loaded
+  // line, which is mostly read and seldom grown).
+  DynString(const char* text, std::size_t n);
   DynString(const DynString& other);
   DynString(char) = delete;  // would silently pick the reserving constructor
   ~DynString();

@@ -1,6 +1,35 @@
 #include "editor/document/strings/RingList.h"
 
+#include "editor/document/strings/BlockPool.h"
+
 #include <new>
+
+namespace {
+
+BlockPool& NodePool(std::size_t size) {
+  static BlockPool& pool = *new BlockPool(size);
+  return pool;
+}
+
+}  // namespace
+
+void* RingList::Node::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  static_assert(alignof(Node) <= alignof(void*));
+  if (!BlockPool::kPoolObjects) return ::operator new(size, std::nothrow);
+  return NodePool(size).Allocate();
+}
+
+void RingList::Node::operator delete(void* block) noexcept {
+  if (!BlockPool::kPoolObjects) {
+    ::operator delete(block);
+    return;
+  }
+  NodePool(sizeof(Node)).Release(block);
+}
+
+void RingList::Node::operator delete(void* block, const std::nothrow_t&) noexcept {
+  operator delete(block);
+}
 
 RingList::~RingList() {
   Node* node = head_;

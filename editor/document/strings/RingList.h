@@ -3,6 +3,9 @@
 // access was, so work near the cursor costs a step or none. The base of the
 // document's line list. Owns its nodes, never the items.
 
+#include <cstddef>
+#include <new>
+
 class RingList {
  public:
   RingList() = default;
@@ -33,10 +36,15 @@ class RingList {
   void* RemoveAt(int index);
 
  private:
+  // Nodes come from a pool: a document's list holds millions of them.
   struct Node {
     Node* previous;
     Node* next;
     void* item;
+
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* block) noexcept;
+    static void operator delete(void* block, const std::nothrow_t&) noexcept;
   };
 
   Node* MakeNode(void* item);

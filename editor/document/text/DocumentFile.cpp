@@ -205,16 +205,21 @@ int TextDocument::LoadFrom(LineReader& reader) {
   LoadingProgress progress(500, true);
   longestLine_ = 80;
   WrappingLineSource source(reader, settings);
-  for (;;) {
-    auto line = std::make_unique<TextLine>("", this);
-    if (!source.Next(*line)) break;
+  // Into an empty list the comment depths are taken line by line as the
+  // lines come; lines already there need the full rescan after the load.
+  const bool scanWhileLoading = lines_->IsEmpty();
+  int depth = 0;
+  TextLine scratch("", this);
+  while (source.Next(scratch)) {
+    auto line = std::make_unique<TextLine>(scratch.Text(), scratch.Length(), this);
+    if (scanWhileLoading) depth = line->ScanComments(depth);
     longestLine_ = std::max(longestLine_, source.ReadLength());
     lines_->AppendLine(std::move(line));
     progress.Line();
   }
   lines_->MarkStructureChanged();
   if (source.Wrapped()) longLinesCut_ = true;
-  RecomputeCommentDepths();
+  if (!scanWhileLoading) RecomputeCommentDepths();
   ReportDocumentStatus("", 0, 1);
   StoreFileStatus();
   if (longLinesCut_) ShowWarning(kLongLinesText);

@@ -1,5 +1,6 @@
 #include "editor/document/text/TextLine.h"
 
+#include "editor/document/strings/BlockPool.h"
 #include "editor/document/syntax/CommentClassifier.h"
 #include "editor/document/text/TextClipboard.h"
 #include "editor/document/text/TextDocument.h"
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -22,14 +24,45 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 TextLine::TextLine(const char* text, TextDocument* document)
-    : DynString(text ? text : ""),
-      classifier_(document ? &document->CommentClassifierOf() : nullptr),
-      commentEnd_(document ? document->CommentEndToken() : ""),
-      commentStart_(document ? document->CommentStartToken() : ""),
-      undoManager_(document ? &document->GetUndoManager() : nullptr),
-      document_(document) {}
+    : DynString(text ? text : ""), document_(document) {}
+
+TextLine::TextLine(const char* text, int n, TextDocument* document)
+    : DynString(text, static_cast<std::size_t>(std::max(n, 0))), document_(document) {}
 
 TextLine::~TextLine() = default;
+
+namespace {
+
+BlockPool& LinePool() {
+  static_assert(alignof(TextLine) <= alignof(void*));
+  static BlockPool& pool = *new BlockPool(sizeof(TextLine));
+  return pool;
+}
+
+}  // namespace
+
+void* TextLine::operator new(std::size_t size) {
+  if (!BlockPool::kPoolObjects || size != sizeof(TextLine)) return ::operator new(size);
+  void* block = LinePool().Allocate();
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void TextLine::operator delete(void* block, std::size_t size) {
+  if (!BlockPool::kPoolObjects || size != sizeof(TextLine)) {
+    ::operator delete(block);
+    return;
+  }
+  LinePool().Release(block);
+}
+
+const CommentClassifier* TextLine::Classifier() const {
+  return document_ ? &document_->CommentClassifierOf() : nullptr;
+}
+
+const char* TextLine::StartToken() const { return document_ ? document_->CommentStartToken() : ""; }
+
+const char* TextLine::EndToken() const { return document_ ? document_->CommentEndToken() : ""; }
 
 // ---- Cursor ----
 
@@ -435,8 +468,8 @@ int TextLine::TokenAt(int position, int limit) const {
     if (position + size > limit) return 0;
     return size == 1 || CharAt(position + 1) == token[1] ? size : 0;
   };
-  if (const int size = fits(commentStart_)) return size;
-  if (const int size = fits(commentEnd_)) return -size;
+  if (const int size = fits(StartToken())) return size;
+  if (const int size = fits(EndToken())) return -size;
   return 0;
 }
 
@@ -445,7 +478,16 @@ int TextLine::ScanComments(int incomingDepth) {
   commentStartCount_ = 0;
   commentEndCount_ = 0;
   int depth = std::max(incomingDepth, 0);
+  const char startFirst = StartToken()[0];
+  const char endFirst = EndToken()[0];
+  if (!startFirst && !endFirst) return depth;
+  const char* text = Text();
   for (int i = 0; i < Length();) {
+    // Only a token's first character can start one.
+    if (text[i] != startFirst && text[i] != endFirst) {
+      ++i;
+      continue;
+    }
     const int token = TokenAt(i, Length());
     if (token > 0) {
       ++depth;
@@ -494,7 +536,7 @@ int& TextLine::CommentStartCount() {
 int& TextLine::CommentEndCount() { return commentEndCount_; }
 
 int TextLine::ClassifyCommentEdit(char c, int kind) const {
-  if (!classifier_) return 0;
+  if (!Classifier()) return 0;
   const int at = cursorOffset_;
   const char cur = CharAt(at);
   const char before = at > 0 ? CharAt(at - 1) : 0;
@@ -502,27 +544,27 @@ int TextLine::ClassifyCommentEdit(char c, int kind) const {
   int result = 0;
   switch (kind) {
     case kOverwrite:
-      result = classifier_->ClassifyOverwrite(c, cur, before, after);
+      result = Classifier()->ClassifyOverwrite(c, cur, before, after);
       break;
     case kInsert:
-      result = classifier_->ClassifyInsert(c, cur, before, after);
+      result = Classifier()->ClassifyInsert(c, cur, before, after);
       break;
     case kDelete:
-      result = classifier_->ClassifyDelete(cur, before, after);
+      result = Classifier()->ClassifyDelete(cur, before, after);
       break;
     case kJoin:
-      result = classifier_->ClassifyJoin(cur, before, after);
+      result = Classifier()->ClassifyJoin(cur, before, after);
       break;
     case kSplit:
-      result = classifier_->ClassifySplit(cur, before, after);
+      result = Classifier()->ClassifySplit(cur, before, after);
       break;
     default:
       return 0;
   }
-  if (at >= 2 && at <= Length() && commentStart_[0] && commentStart_[1]) {
+  if (at >= 2 && at <= Length() && StartToken()[0] && StartToken()[1]) {
     const char b2 = CharAt(at - 2), b1 = CharAt(at - 1);
-    const bool start = b2 == commentStart_[0] && b1 == commentStart_[1];
-    const bool reversed = b2 == commentStart_[1] && b1 == commentStart_[0];
+    const bool start = b2 == StartToken()[0] && b1 == StartToken()[1];
+    const bool reversed = b2 == StartToken()[1] && b1 == StartToken()[0];
     if ((result == 3 || result == 4) && start) return 0;
     if ((result == 1 || result == 2) && reversed) return 0;
   }
@@ -530,9 +572,9 @@ int TextLine::ClassifyCommentEdit(char c, int kind) const {
 }
 
 bool TextLine::EditTouchesCommentTokens(char c, int kind) const {
-  if (!classifier_) return false;
+  if (!Classifier()) return false;
   const int at = cursorOffset_;
-  auto token = [&](char ch) { return classifier_->IsTokenChar(ch); };
+  auto token = [&](char ch) { return Classifier()->IsTokenChar(ch); };
   const char cur = CharAt(at);
   const char before = at > 0 ? CharAt(at - 1) : 0;
   switch (kind) {
@@ -562,11 +604,11 @@ bool TextLine::FirstCommentEnd(int& offset) const {
 
 bool TextLine::HasCommentEnd(int offset) const {
   if (offset == kAtCursor) offset = cursorOffset_;
-  if (!commentEnd_[0]) return false;
+  if (!EndToken()[0]) return false;
   for (int i = std::max(offset, 0); i < Length(); ++i) {
-    if (CharAt(i) != commentEnd_[0]) continue;
-    if (commentEnd_[1] && CharAt(i + 1) != commentEnd_[1]) continue;
-    if (i > 0 && commentStart_[0] && CharAt(i - 1) == commentStart_[0]) continue;
+    if (CharAt(i) != EndToken()[0]) continue;
+    if (EndToken()[1] && CharAt(i + 1) != EndToken()[1]) continue;
+    if (i > 0 && StartToken()[0] && CharAt(i - 1) == StartToken()[0]) continue;
     return true;
   }
   return false;

@@ -3,9 +3,10 @@
 #include "editor/document/strings/DynString.h"
 #include "editor/document/text/ColumnRange.h"
 
+#include <cstddef>
+
 class CommentClassifier;
 class TextDocument;
-class UndoManager;
 
 // One line of a document: its characters (no line end), its own cursor, a
 // redraw flag and the comment bookkeeping that drives syntax colouring.
@@ -24,9 +25,15 @@ class TextLine : public DynString {
   enum EditKind { kOverwrite = 0, kInsert = 1, kDelete = 2, kJoin = 3, kSplit = 4 };
 
   explicit TextLine(const char* text = "", TextDocument* document = nullptr);
-  virtual ~TextLine();
+  // A line of the n characters at text, its buffer just fitting them.
+  TextLine(const char* text, int n, TextDocument* document);
+  ~TextLine();
   TextLine(const TextLine&) = delete;
   TextLine& operator=(const TextLine&) = delete;
+
+  // Lines come from a pool: a document holds millions of them.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
 
   TextDocument* Document() const { return document_; }
 
@@ -115,15 +122,17 @@ class TextLine : public DynString {
   bool IsDelimiter(char c) const;
   int FindUnescaped(int from, int limit, char quote, char escape) const;
 
+  // The document's comment settings ("" and none without a document),
+  // looked up rather than kept: a document holds millions of lines.
+  const CommentClassifier* Classifier() const;
+  const char* StartToken() const;
+  const char* EndToken() const;
+
+  TextDocument* document_ = nullptr;
   int cursorColumn_ = 0;
   int cursorOffset_ = 0;
-  bool redraw_ = true;
-  const CommentClassifier* classifier_ = nullptr;
-  const char* commentEnd_;
-  const char* commentStart_;
-  UndoManager* undoManager_ = nullptr;
-  TextDocument* document_ = nullptr;
   int commentEndCount_ = 0;
   int commentDepth_ = 0;
   int commentStartCount_ = 0;
+  bool redraw_ = true;
 };

@@ -105,6 +105,15 @@ bool ChildCaptionPress(win::HWND hwnd, QPoint at) {
   return true;
 }
 
+bool ChildCaptionDoubleClick(win::HWND hwnd, QPoint at) {
+  const win::detail::WindowObject* w = win::detail::Find(hwnd);
+  if (!w || !HasCaption(*w) || !win::detail::mdi::ClientOfChild(hwnd)) return false;
+  if (at.y() > win::GetSystemMetrics(win::SM_CYCAPTION)) return false;
+  bool sized = w->style & (win::WS_MAXIMIZE | win::WS_MINIMIZE);
+  win::PostMessageA(hwnd, win::WM_SYSCOMMAND, sized ? win::SC_RESTORE : win::SC_MAXIMIZE, 0);
+  return true;
+}
+
 bool ChildCaptionDrag(win::HWND hwnd, QPoint global) {
   if (!g_drag.child || g_drag.child != hwnd) return false;
   const win::detail::WindowObject* w = win::detail::Find(hwnd);

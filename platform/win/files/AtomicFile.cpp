@@ -86,6 +86,52 @@ FileLock::~FileLock() {
   if (fd_ >= 0) close(fd_);  // closing drops the lock
 }
 
+namespace {
+
+bool LockExclusive(int fd) {
+  while (flock(fd, LOCK_EX) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+ReplacedFileLock::ReplacedFileLock(const std::string& path) {
+  std::string::size_type slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  // Each round either holds the lock on what the name stands for now, or sees the name
+  // change under it and tries again; renames only ever happen under the lock.
+  for (int round = 0; round < 1000; ++round) {
+    struct stat named;
+    const bool exists = stat(path.c_str(), &named) == 0;
+    int fd = exists ? open(path.c_str(), O_RDONLY | O_CLOEXEC)
+                    : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat locked;
+    if (!LockExclusive(fd) || fstat(fd, &locked) != 0) {
+      close(fd);
+      return;
+    }
+    struct stat now;
+    const bool stillThere = stat(path.c_str(), &now) == 0;
+    if (exists ? stillThere && SameFile(now, locked) : !stillThere) {
+      fd_ = fd;
+      return;
+    }
+    close(fd);
+  }
+}
+
+ReplacedFileLock::~ReplacedFileLock() {
+  if (fd_ >= 0) close(fd_);
+}
+
 bool MakeFolders(const std::string& path, unsigned mode) {
   struct stat st;
   if (path.empty()) return false;

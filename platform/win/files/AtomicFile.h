@@ -28,6 +28,24 @@ class FileLock {
   int fd_ = -1;
 };
 
+// An exclusive advisory lock on a file that is only ever rewritten through
+// ReplaceFileAtomically, held for the object's lifetime, so that concurrent
+// read-change-rewrite cycles follow one another. The lock sits on the file itself
+// (checked to still be the file under its name once granted, since a rename may have
+// replaced it meanwhile) or, while the file does not exist, on its folder; nothing is
+// left beside the file. Not held when neither can be opened: the rewrite then fails.
+class ReplacedFileLock {
+ public:
+  explicit ReplacedFileLock(const std::string& path);
+  ~ReplacedFileLock();
+  ReplacedFileLock(const ReplacedFileLock&) = delete;
+  ReplacedFileLock& operator=(const ReplacedFileLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 // Creates the folder and its missing parents with the given mode; true when it exists after.
 bool MakeFolders(const std::string& path, unsigned mode);
 

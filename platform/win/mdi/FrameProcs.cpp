@@ -41,6 +41,12 @@ LRESULT DefMDIChildProcA(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
       detail::mdi::ChildRetitled(child);
       return result;
     }
+    case WM_CREATE:
+      detail::mdi::ChildCreated(child);
+      return 0;
+    case WM_SHOWWINDOW:
+      if (wParam) detail::mdi::ChildShown(child);
+      return 0;
     case WM_SIZE:
       detail::mdi::ChildSized(child, wParam);
       return 0;

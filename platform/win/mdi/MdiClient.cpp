@@ -35,6 +35,7 @@ struct ClientState {
   HMENU barWithSystemMenu = nullptr;
   HMENU systemMenuInBar = nullptr;
   bool placingIcon = false;
+  std::vector<HWND> unshown;  // made by CreateWindowEx, activated when first shown
 };
 
 std::map<HWND, ClientState>& Clients() {
@@ -228,7 +229,9 @@ HWND Create(HWND client, ClientState& s, const MDICREATESTRUCTA* cs) {
                       HandleFromValue<HMENU>(id), cs->hOwner, const_cast<MDICREATESTRUCTA*>(cs));
   ClientState* state = StateOf(client);
   if (!child || !state) return nullptr;
-  state->order.push_back(child);
+  if (std::find(state->order.begin(), state->order.end(), child) == state->order.end())
+    state->order.push_back(child);
+  std::erase(state->unshown, child);
   bool maximize = (requested & WS_MAXIMIZE) || MaximizedChild(*state);
   ShowWindow(child, SW_SHOW);
   if (IsWindow(child) && (state = StateOf(client))) Activate(client, *state, child);
@@ -372,6 +375,16 @@ void SetMenus(ClientState& s, HMENU frameMenu, HMENU windowMenu) {
 LRESULT ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   ClientState* s = StateOf(hwnd);
   switch (message) {
+    case WM_NCCREATE:
+      // The client does not scroll its children: scroll bars asked for would only stand
+      // there disabled, which Windows' client never shows.
+      if (WindowObject* w = Find(hwnd); w && (w->style & (WS_HSCROLL | WS_VSCROLL))) {
+        w->style &= ~(WS_HSCROLL | WS_VSCROLL);
+        RECT c = ClientAreaInWindow(*w);
+        w->image.Resize(c.right - c.left, c.bottom - c.top, RGB(255, 255, 255));
+        Notify(hwnd);
+      }
+      return TRUE;
     case WM_CREATE: {
       auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
       auto* ccs = cs ? static_cast<CLIENTCREATESTRUCT*>(cs->lpCreateParams) : nullptr;
@@ -484,6 +497,26 @@ std::string FrameCaption(HWND frame) {
   return f->text + " - [" + Find(maximized)->text + "]";
 }
 
+void ChildCreated(HWND child) {
+  HWND client = ClientOfChild(child);
+  ClientState* s = StateOf(client);
+  if (!s || std::find(s->order.begin(), s->order.end(), child) != s->order.end()) return;
+  s->order.push_back(child);
+  s->unshown.push_back(child);
+  Renumber(*s);
+  RefreshWindowMenu(*s);
+}
+
+void ChildShown(HWND child) {
+  HWND client = ClientOfChild(child);
+  ClientState* s = StateOf(client);
+  if (!s || std::find(s->unshown.begin(), s->unshown.end(), child) == s->unshown.end()) return;
+  std::erase(s->unshown, child);
+  bool maximize = MaximizedChild(*s) != nullptr;
+  Activate(client, *s, child);
+  if (maximize && IsWindow(child)) ShowWindow(child, SW_SHOWMAXIMIZED);
+}
+
 void ChildActivated(HWND child) {
   HWND client = ClientOfChild(child);
   if (ClientState* s = StateOf(client); s && s->active != child) Activate(client, *s, child);
@@ -523,6 +556,7 @@ void ChildGone(HWND child) {
     bool wasActive = s.active == child;
     bool wasMaximized = wasActive && IsWindow(child) && IsZoomed(child);
     s.order.erase(it);
+    std::erase(s.unshown, child);
     if (wasActive) s.active = nullptr;
     Prune(s);
     Renumber(s);

@@ -24,7 +24,11 @@ HWND ChildContaining(HWND hwnd);
 // The frame's caption as shown: its text, and the active child's title while it is maximised.
 std::string FrameCaption(HWND frame);
 
-// Default-procedure work of the children and the frame.
+// Default-procedure work of the children and the frame. A child made with CreateWindowEx
+// (WS_EX_MDICHILD under the client) rather than WM_MDICREATE joins the list when it is
+// created and is activated when it is first shown.
+void ChildCreated(HWND child);
+void ChildShown(HWND child);
 void ChildActivated(HWND child);
 void ChildSized(HWND child, WPARAM kind);
 void ChildRetitled(HWND child);

@@ -11,6 +11,7 @@
 #include "platform/win/message/MessageQueue.h"
 #include "platform/win/window/Messages.h"
 #include "platform/win/window/Presenter.h"
+#include "platform/win/window/ShowState.h"
 #include "platform/win/window/Window.h"
 #include "platform/win/window/WindowObject.h"
 
@@ -343,7 +344,8 @@ void PostMenuInput(MenuInput input, HMENU menu, int position) {
 
 void RunMenuBar(HWND owner, int openPosition, int mnemonic) {
   HMENU bar = GetMenu(owner);
-  if (!bar || g_loop || GetMenuItemCount(bar) <= 0) return;
+  // A disabled window (the owner of a modal dialog) opens no menu.
+  if (!bar || g_loop || GetMenuItemCount(bar) <= 0 || !IsWindowEnabled(owner)) return;
   Loop loop;
   loop.state.owner = owner;
   loop.state.fromBar = true;

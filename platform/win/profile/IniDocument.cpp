@@ -37,6 +37,7 @@ IniDocument::IniDocument(std::string_view text) {
     }
     first = false;
     lines_.push_back(Classify(std::string(text.substr(start, cut - start))));
+    lines_.back().end = text.substr(cut, (nl == npos ? end : nl + 1) - cut);
     start = nl == npos ? text.size() : nl + 1;
   }
 }
@@ -110,13 +111,26 @@ std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
   return names;
 }
 
+void IniDocument::InsertLine(size_t index, std::string raw) {
+  // The last line may have no end; one that gets a line after it needs one.
+  if (index == lines_.size() && !lines_.empty()) {
+    std::string& end = lines_.back().end;
+    if (end.empty())
+      end = lineEnd_;
+    else if (end.back() != '\n')
+      end += '\n';  // a lone CR at the very end becomes CR LF
+  }
+  Line line = Classify(std::move(raw));
+  line.end = lineEnd_;
+  lines_.insert(lines_.begin() + long(index), std::move(line));
+}
+
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   size_t header = FindSection(section);
   if (header == npos) {
-    if (!lines_.empty() && !Trim(lines_.back().raw).empty())
-      lines_.push_back({Kind::Other, "", {}});
-    lines_.push_back(Classify("[" + std::string(Trim(section)) + "]"));
-    lines_.push_back(Classify(std::string(Trim(key)) + "=" + std::string(value)));
+    if (!lines_.empty() && !Trim(lines_.back().raw).empty()) InsertLine(lines_.size(), "");
+    InsertLine(lines_.size(), "[" + std::string(Trim(section)) + "]");
+    InsertLine(lines_.size(), std::string(Trim(key)) + "=" + std::string(value));
     return true;
   }
   size_t at = FindKey(header, key);
@@ -124,7 +138,9 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
     // The key keeps the spelling it has in the file.
     std::string raw = lines_[at].name + "=" + std::string(value);
     if (raw == lines_[at].raw) return false;
+    std::string end = std::move(lines_[at].end);  // the line keeps its own end
     lines_[at] = Classify(std::move(raw));
+    lines_[at].end = std::move(end);
     return true;
   }
   // A new key goes after the section's last key, before the blank lines that part sections.
@@ -132,8 +148,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   size_t end = SectionEnd(header);
   for (size_t i = header + 1; i < end; ++i)
     if (!Trim(lines_[i].raw).empty()) insert = i + 1;
-  lines_.insert(lines_.begin() + long(insert),
-                Classify(std::string(Trim(key)) + "=" + std::string(value)));
+  InsertLine(insert, std::string(Trim(key)) + "=" + std::string(value));
   return true;
 }
 
@@ -157,7 +172,7 @@ std::string IniDocument::Text() const {
   std::string text;
   for (const Line& line : lines_) {
     text += line.raw;
-    text += lineEnd_;
+    text += line.end;
   }
   return text;
 }

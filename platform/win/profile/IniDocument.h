@@ -30,10 +30,13 @@ class IniDocument {
   enum class Kind { Other, Section, Key };
   struct Line {
     Kind kind;
-    std::string raw;   // the line as read, without its line end
-    std::string name;  // section or key name, trimmed
+    std::string raw;       // the line as read, without its line end
+    std::string name;      // section or key name, trimmed
+    std::string end = {};  // its own line end as read: LF, CR LF or none (the last line)
   };
   static Line Classify(std::string raw);
+  // A new line before `index`, with the file's line end.
+  void InsertLine(size_t index, std::string raw);
   // Index of the first header of the section, or npos.
   size_t FindSection(std::string_view section) const;
   // Index just past the section's last line (the next header or the end).
@@ -41,7 +44,7 @@ class IniDocument {
   size_t FindKey(size_t header, std::string_view key) const;
 
   std::vector<Line> lines_;
-  std::string lineEnd_ = "\n";
+  std::string lineEnd_ = "\n";  // for new lines: the first line's end
 };
 
 // ASCII case-blind equality of two names.

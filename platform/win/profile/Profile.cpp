@@ -100,6 +100,9 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR f
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
   if (!section || !fileName) return FALSE;
+  // Two writers must not both read the old text and each rename their own change over it.
+  ReplacedFileLock lock(fileName);
+  if (!lock.Held()) return FALSE;
   std::string text;
   // A file that is there but cannot be read would be replaced by this one key.
   if (!ReadWholeFile(fileName, text) && access(fileName, F_OK) == 0) return FALSE;

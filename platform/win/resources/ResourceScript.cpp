@@ -41,16 +41,19 @@ class Parser {
         if (!Count(1) || !StringTable(strings)) return false;
       } else if (word == "MENU") {
         MenuTemplate menu;
+        // The items' lines replace the header's tokens: keep the number as written.
+        const std::string number = tokens_.size() > 1 ? tokens_[1].text : std::string();
         if (!Count(2) || !Number(1, menu.id) || !MenuItems(menu.items)) return false;
         if (!menus.emplace(menu.id, std::move(menu)).second)
-          return Fail("menu " + tokens_[1].text + " given twice");
+          return Fail("menu " + number + " given twice");
       } else if (word == "DIALOG") {
         DialogTemplate dialog;
+        const std::string number = tokens_.size() > 1 ? tokens_[1].text : std::string();
         if (!Count(7) || !Number(1, dialog.id) || !Text(2, dialog.caption) || !Int(3, dialog.x) ||
             !Int(4, dialog.y) || !Int(5, dialog.cx) || !Int(6, dialog.cy) || !Dialog(dialog))
           return false;
         if (!dialogs.emplace(dialog.id, std::move(dialog)).second)
-          return Fail("dialog " + tokens_[1].text + " given twice");
+          return Fail("dialog " + number + " given twice");
       } else {
         return Fail("expected STRINGTABLE, MENU or DIALOG, found " + word);
       }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -266,4 +268,43 @@ TEST_F(MdiFrameTest, ACaptionActivatesItsChildAndDragsIt) {
   EXPECT_EQ(after.left - before.left, 30);
   EXPECT_EQ(after.top - before.top, 20);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
+  // A double click on the caption maximises, another restores.
+  send(QEvent::MouseButtonDblClick, QPoint(40, 8), Qt::LeftButton);
+  Loop();
+  EXPECT_TRUE(IsZoomed(children[0]));
+  send(QEvent::MouseButtonDblClick, QPoint(40, 8), Qt::LeftButton);
+  Loop();
+  EXPECT_FALSE(IsZoomed(children[0]));
+}
+
+TEST_F(MdiFrameTest, MoreWindowsListsEveryChildInADialog) {
+  for (int i = 4; i <= 11; ++i) {
+    std::string title = "doc" + std::to_string(i) + ".c";
+    MDICREATESTRUCTA cs;
+    cs.szClass = "QtMdiDoc";
+    cs.szTitle = title.c_str();
+    cs.x = cs.cx = CW_USEDEFAULT;
+    children.push_back(reinterpret_cast<HWND>(
+        SendMessageA(g_client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&cs))));
+  }
+  Loop();
+  int rows = 0;
+  QTimer::singleShot(100, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QDialog*>(top);
+      auto* list = dialog && dialog->isVisible() ? dialog->findChild<QListWidget*>() : nullptr;
+      if (!list) continue;
+      EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Window"));
+      rows = list->count();
+      list->setCurrentRow(4);
+      dialog->accept();
+    }
+  });
+  QTimer::singleShot(3000, [] {  // never hang
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
+  });
+  SendMessageA(frame, WM_COMMAND, 1509, 0);
+  EXPECT_EQ(rows, 11);
+  EXPECT_EQ(reinterpret_cast<HWND>(SendMessageA(g_client, WM_MDIGETACTIVE, 0, 0)), children[4]);
 }

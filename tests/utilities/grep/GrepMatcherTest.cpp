@@ -20,9 +20,9 @@
 namespace {
 
 const char* const kPatterns[] = {
-    "ab",     "a+b",  "[0-9]+ms", ":d+x",   "x*",       "^a",     "a$",      ".b",
-    "[^a]b*", "ab-b", "a**b",     "x-*y",   ":a+:d",    "b.*a",   "[a-b]+0", "0*1",
-    ": +-",   "\\.x", "A-B",      ":n*:d$", "[^ ]+ +x", "bb*a*b", "^.*1$",   "ms",
+    "ab",   "a+b",    "[0-9]+ms", ":d+x",   "x*",    "^a",      "a$",  ".b",   "[^a]b*",
+    "ab-b", "a**b",   "x-*y",     ":a+:d",  "b.*a",  "[a-b]+0", "0*1", ": +-", "\\.x",
+    "A-B",  ":n*:d$", "[^ ]+ +x", "bb*a*b", "^.*1$", "ms",      "01",  "b 0",  "a:d+:d*m",
 };
 
 std::vector<std::string> RandomLines(std::size_t count, unsigned seed) {
@@ -52,6 +52,47 @@ TEST(GrepMatcher, ShortcutsSelectWhatThePlainWalkSelects) {
           << "pattern " << source << " line \"" << line << '"';
   }
   std::fclose(sink);
+}
+
+// A closure of a closure compiles as one closure, so stacks of them and
+// runs of closures over a long line answer at once (each used to take
+// exponential or high-power time) and select what the single closure does.
+TEST(GrepMatcher, StackedAndRepeatedClosuresStayCheap) {
+  auto listing = [](const std::string& source) {
+    GrepPattern pattern;
+    PatternError error;
+    EXPECT_EQ(pattern.Compile(source, error), GrepPattern::kCompiled) << source;
+    return pattern.Listing();
+  };
+  const struct {
+    const char* stacked;
+    const char* single;
+  } collapsed[] = {{"a**", "a*"}, {"a*+", "a*"},           {"a*-", "a*"}, {"a+*", "a*"},
+                   {"a++", "a+"}, {"a+-", "a*"},           {"a-*", "a*"}, {"a-+", "a*"},
+                   {"a--", "a-"}, {"x[ab]+-+y", "x[ab]*y"}};
+  for (const auto& c : collapsed) EXPECT_EQ(listing(c.stacked), listing(c.single)) << c.stacked;
+
+  std::string manyClosures;
+  for (int i = 0; i < 60; ++i) manyClosures += "a*";
+  const std::string as(500, 'a');
+  const struct {
+    std::string pattern, line;
+    bool matches;
+  } cases[] = {
+      {"a*" + std::string(26, '+'), "a", true},
+      {".*" + std::string(30, '+') + "x", "abc", false},
+      {"a*+a", "aaa", true},
+      {manyClosures + "b", as, false},
+      {manyClosures + "b", as + "b", true},
+      {".*.*.*.*.*.*.*.*x$", as, false},
+      {":a*:a*:a*:a*:a*:d", as + "7", true},
+  };
+  for (const auto& c : cases) {
+    GrepPattern pattern;
+    PatternError error;
+    ASSERT_EQ(pattern.Compile(c.pattern, error), GrepPattern::kCompiled) << c.pattern;
+    EXPECT_EQ(GrepMatcher(pattern).Matches(c.line), c.matches) << c.pattern;
+  }
 }
 
 // Runs grep in this process on `args`, answering what it printed.
@@ -89,7 +130,7 @@ TEST(GrepProgram, SelectedAndInvertedLinesPartitionAFile) {
     std::ofstream file(path, std::ios::binary);
     for (std::size_t i = 0; i < lines.size(); ++i) file << lines[i] << (i % 5 ? "\n" : "\r\n");
   }
-  for (const char* pattern : {"ab", "[0-9]+ms", "x-*y", "A-B", ":d+x"}) {
+  for (const char* pattern : {"ab", "[0-9]+ms", "x-*y", "A-B", ":d+x", "01"}) {
     const std::set<std::size_t> selected = Numbers(RunGrep({"-nf", pattern, path}), lines);
     const std::set<std::size_t> others = Numbers(RunGrep({"-nvf", pattern, path}), lines);
     EXPECT_EQ(selected.size() + others.size(), lines.size()) << pattern;

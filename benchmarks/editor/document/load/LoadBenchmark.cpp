@@ -1,24 +1,17 @@
-// Loading and saving a 100 MB file of 2,000,000 lines, and the same file
-// loaded and written by vim in the same run as the anchor.
+// Loading and saving a 100 MB file of 2,000,000 lines in-process. The
+// comparison with vim runs both as whole processes: compare-vim.sh.
 #include "editor/document/text/DocumentSettings.h"
 #include "editor/document/text/TextDocument.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -129,55 +122,5 @@ void BM_SaveLargeFile(benchmark::State& state) {
   SetFigures(state, 0);
 }
 BENCHMARK(BM_SaveLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Runs vim on the file with the commands; wall time and the child's peak resident set.
-bool RunVim(const std::vector<std::string>& commands, double& seconds, double& peak) {
-  std::vector<std::string> words = {"vim", "-u", "NONE", "-i", "NONE", "-N", "-n", "-es"};
-  for (const std::string& command : commands) {
-    words.push_back("-c");
-    words.push_back(command);
-  }
-  words.push_back(TheFile().Path());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  for (int fd = 0; fd < 3; ++fd)
-    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, "vim", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  struct rusage usage {};
-  wait4(child, &status, 0, &usage);
-  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  peak = static_cast<double>(usage.ru_maxrss) * 1024.0;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-void VimBenchmark(benchmark::State& state, const std::vector<std::string>& commands) {
-  double peak = 0;
-  for (auto _ : state) {
-    double seconds = 0, childPeak = 0;
-    if (!RunVim(commands, seconds, childPeak)) {
-      state.SkipWithError("vim did not run");
-      break;
-    }
-    state.SetIterationTime(seconds);
-    peak = std::max(peak, childPeak);
-  }
-  SetFigures(state, peak);
-}
-
-void BM_VimLoadLargeFile(benchmark::State& state) { VimBenchmark(state, {"qa!"}); }
-BENCHMARK(BM_VimLoadLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-
-void BM_VimSaveLargeFile(benchmark::State& state) {
-  VimBenchmark(state, {"w! " + TheFile().Output(), "qa!"});
-}
-BENCHMARK(BM_VimSaveLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace

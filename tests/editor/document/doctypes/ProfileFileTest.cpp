@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -212,6 +213,36 @@ TEST_F(ProfileFileTest, UnterminatedFieldsAndLongRowsAreCut) {
   ASSERT_EQ(type.KeywordCount(), 1);
   EXPECT_EQ(type.KeywordAt(0)->length, 20);
   EXPECT_EQ(std::string(type.KeywordAt(0)->word), std::string(20, 'k'));
+}
+
+// A row whose stored length is 0 while its word is not empty takes its
+// length from the word, so the sorted list keeps finding every keyword,
+// also after a save and a reload.
+TEST_F(ProfileFileTest, RowLengthsComeFromTheirWords) {
+  const char* const words[] = {"begin", "do", "end", "if", "then"};
+  std::string record = Version100Record();
+  std::string rows = std::string("\x05\x00", 2);
+  for (const char* word : words) {
+    const std::string text(word);
+    rows +=
+        text == "end" || text == "then" ? std::string("\x00\x00", 2) : std::string("\x01\x00", 2);
+    rows += text + std::string(21 - text.size(), '\0');
+  }
+  record.replace(115, 2 + 23, rows);
+  const std::string path = temp_.File("zero.prf");
+  TempFolder::Write(path, Header("01.00") + record);
+  for (int round = 0; round < 2; ++round) {
+    DocumentType type(false);
+    ASSERT_EQ(type.Load(path.c_str()), 1);
+    ASSERT_EQ(type.KeywordCount(), 5);
+    for (const char* word : words) {
+      const KeywordEntry* found = type.KeywordListAt(0).Search(MakeKeyword(word), false);
+      ASSERT_NE(found, nullptr) << word << " round " << round;
+      EXPECT_EQ(std::string(found->word), word);
+      EXPECT_EQ(found->length, std::strlen(word));
+    }
+    ASSERT_EQ(type.Save(path.c_str()), 1);
+  }
 }
 
 TEST_F(ProfileFileTest, FailedSaveReportsAndKeepsNothingHalfWritten) {

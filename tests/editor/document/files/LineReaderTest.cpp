@@ -151,6 +151,11 @@ TEST(LineReaderTest, OpenFailureAndNoBuffer) {
   LineReader folder(temp.Path());  // must not load as an empty text
   EXPECT_EQ(folder.Open("rb"), 0);
   EXPECT_EQ(folder.ErrorText(), "Error opening file!");
+  for (const char* device : {"/dev/zero", "/dev/null"}) {  // /dev/zero never ends
+    LineReader endless(device);
+    EXPECT_EQ(endless.Open("rb"), 0) << device;
+    EXPECT_EQ(endless.ErrorText(), "Error opening file!");
+  }
   LineReader present(temp.Write("f", "abc\n"));
   ASSERT_EQ(present.Open("rb"), 1);
   EXPECT_EQ(present.ReadLine(nullptr, 8, '\n'), -1);

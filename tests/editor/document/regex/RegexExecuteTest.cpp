@@ -170,6 +170,28 @@ TEST_F(RegexExecuteTest, BoundsRecursionOnLongSubjects) {
   EXPECT_EQ(flat->groupEnd[0] - flat->groupStart[0], static_cast<long>(huge.size()));
 }
 
+// Alternatives under a loop used to take time exponential in the subject's
+// length; the same walk now remembers what failed and answers at once, with
+// the match and groups the full walk finds.
+TEST_F(RegexExecuteTest, BacktrackingStaysCheapAndKeepsTheFirstMatch) {
+  const std::string as(40, 'a');
+  RegexProgramPtr program = RegexCompile("(a|a)*[bc]");
+  int matched = -1;
+  EXPECT_EQ(ErrorTextOf([&] { matched = RegexExecute(program.get(), as.c_str()); }), "");
+  EXPECT_EQ(matched, 0);
+
+  const std::string subject = as + "x" + "aac";
+  ASSERT_EQ(RegexExecute(program.get(), subject.c_str()), 1);
+  EXPECT_EQ(program->groupStart[0] - subject.c_str(), 41);
+  EXPECT_EQ(program->groupEnd[0] - subject.c_str(), 44);
+  EXPECT_EQ(program->groupStart[1] - subject.c_str(), 42);  // the last pass
+
+  RegexProgramPtr overlapping = RegexCompile("(a|aa)*c$");
+  EXPECT_EQ(RegexExecute(overlapping.get(), (as + "cx").c_str()), 0);
+  ASSERT_EQ(RegexExecute(overlapping.get(), (as + "c").c_str()), 1);
+  EXPECT_EQ(overlapping->groupStart[1] - overlapping->groupStart[0], 39);
+}
+
 TEST_F(RegexExecuteTest, RefusesMissingAndDamagedPrograms) {
   RegexProgramPtr program = RegexCompile("ab");
   EXPECT_EQ(ErrorTextOf([&] { EXPECT_EQ(RegexExecute(nullptr, "ab"), 0); }), "NULL parameter");

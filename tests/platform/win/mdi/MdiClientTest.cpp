@@ -155,8 +155,11 @@ TEST_F(MdiClientTest, TheWindowMenuListsNineChildrenThenMoreWindows) {
 }
 
 TEST_F(MdiClientTest, TileCascadeAndArrangeInTheClientArea) {
-  RECT area;
+  RECT area, frameArea;
   GetClientRect(client, &area);
+  GetClientRect(frame, &frameArea);
+  EXPECT_EQ(area.right, frameArea.right);  // scroll bars asked for take no room
+  EXPECT_EQ(area.bottom, frameArea.bottom);
   HWND a = NewChild("a"), b = NewChild("b"), c = NewChild("c");  // c is active, in front
   SendMessageA(client, WM_MDITILE, MDITILE_VERTICAL, 0);
   int third = area.right / 3;
@@ -219,4 +222,19 @@ TEST_F(MdiClientTest, CtrlF4AndCtrlF6AreTranslatedForTheActiveChild) {
   EXPECT_TRUE(translate(VK_F4, false));
   EXPECT_FALSE(IsWindow(two));
   EXPECT_EQ(Active(), one);
+}
+
+TEST_F(MdiClientTest, AChildMadeWithCreateWindowExJoinsWhenShown) {
+  HWND one = NewChild("one.c");
+  HWND two = CreateWindowExA(WS_EX_MDICHILD, "MdiDoc", "two.c", WS_CHILD | WS_OVERLAPPEDWINDOW, 10,
+                             10, 200, 100, client, nullptr, nullptr, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(GetDlgCtrlID(two), 1501);
+  EXPECT_EQ(ItemText(windowMenu, 3), "&2 two.c");
+  EXPECT_EQ(Active(), one);  // not yet shown
+  ShowWindow(two, SW_SHOW);
+  EXPECT_EQ(Active(), two);
+  DestroyWindow(two);  // directly, not through WM_MDIDESTROY
+  EXPECT_EQ(Active(), one);
+  EXPECT_EQ(GetMenuItemCount(windowMenu), 3);
 }

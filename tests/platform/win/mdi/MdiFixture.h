@@ -47,8 +47,9 @@ class MdiFixture : public WindowFixture {
     win::CLIENTCREATESTRUCT ccs{windowMenu, 1500};
     win::RECT c;
     win::GetClientRect(frame, &c);
-    client = win::CreateWindowExA(0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 0, 0,
-                                  c.right, c.bottom, frame, nullptr, nullptr, &ccs);
+    client = win::CreateWindowExA(
+        0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_VSCROLL | win::WS_HSCROLL, 0,
+        0, c.right, c.bottom, frame, nullptr, nullptr, &ccs);
     log.clear();
   }
   void TearDown() override {

@@ -183,4 +183,9 @@ TEST_F(MenuLoopTest, AltOpensTheBarOnlyWhenNoOtherKeyWentDownMeanwhile) {
   Pump();
   EXPECT_EQ(Of(frame, WM_CLOSE).size(), 1u);
   EXPECT_TRUE(Of(frame, WM_INITMENU).empty());
+  // A disabled frame (a modal dialog is up) opens no menu.
+  EnableWindow(frame, FALSE);
+  SendMessageA(frame, WM_SYSCOMMAND, SC_KEYMENU, 'f');
+  SendMessageA(frame, WM_SYSCOMMAND, SC_MOUSEMENU, 0);
+  EXPECT_TRUE(Of(frame, WM_INITMENU).empty());
 }

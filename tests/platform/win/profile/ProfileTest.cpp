@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/platform/win/ConcurrentWriters.h"
 #include "tests/platform/win/TempFolder.h"
 
 using namespace win;
@@ -124,6 +125,48 @@ TEST(PrivateProfile, CreatesFilesAndKeepsLineEnds) {
   EXPECT_EQ(Read("frame size", "top", "", crlf), "20");
 
   EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", temp.File("no/such/folder.ini").c_str()));
+}
+
+TEST(PrivateProfile, ARewriteChangesOnlyTheWrittenLine) {
+  TempFolder temp;
+  const std::string file = temp.File("mixed.ini");
+  const struct {
+    const char *before, *key, *value, *after;
+  } cases[] = {
+      {"[s]\nk=\"v\"\r\r\n", "m", "1", "[s]\nk=\"v\"\r\r\nm=1\n"},
+      {"[s]\r\nk=a\nm=b\n", "m", "c", "[s]\r\nk=a\nm=c\n"},
+      {"[s]\r\nk=a\nm=b\r\n", "k", "z", "[s]\r\nk=z\nm=b\r\n"},
+      {"[s]\nk=a", "m", "b", "[s]\nk=a\nm=b\n"},
+      {"[s]\r\nk=a\r", "k", "b", "[s]\r\nk=b\r"},
+      {"[s]\r\nk=a\r", "m", "b", "[s]\r\nk=a\r\nm=b\r\n"},
+      {"[s]\nk=a", "k", "b", "[s]\nk=b"},
+  };
+  for (const auto& c : cases) {
+    TempFolder::Write(file, c.before);
+    EXPECT_TRUE(WritePrivateProfileString("s", c.key, c.value, file.c_str()));
+    EXPECT_EQ(TempFolder::Read(file), c.after) << c.before;
+  }
+  TempFolder::Write(file, "[s]\nk=\"v\"\r\r\n");
+  EXPECT_TRUE(WritePrivateProfileString("s", "m", "1", file.c_str()));
+  EXPECT_EQ(Read("s", "k", "", file), "\"v\"\r");
+}
+
+TEST(PrivateProfile, TwoProcessesWritingAtOnceLoseNothing) {
+  TempFolder temp;
+  const std::string file = temp.File("shared.ini");
+  constexpr int kWriters = 2, kKeys = 300;
+  EXPECT_TRUE(RunConcurrentWriters(kWriters, [&](int w) {
+    bool written = true;
+    for (int k = 0; k < kKeys; ++k) {
+      const std::string key = "w" + std::to_string(w) + "k" + std::to_string(k);
+      written =
+          WritePrivateProfileString("Shared", key.c_str(), key.c_str(), file.c_str()) && written;
+    }
+    return written;
+  }));
+  EXPECT_EQ(List("Shared", file, 100000).size(), std::size_t(kWriters * kKeys));
+  EXPECT_EQ(Read("Shared", "w1k299", "", file), "w1k299");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);
 }
 
 TEST(PrivateProfile, AFileThatMayNotBeWrittenIsLeftAlone) {

@@ -1,12 +1,11 @@
 #include "platform/win/registry/Registry.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "tests/platform/win/ConcurrentWriters.h"
 #include "tests/platform/win/TempFolder.h"
 
 using namespace win;
@@ -81,25 +80,16 @@ TEST_F(RegistryTest, ValuesWithLineBreaksAndSeparatorsSurviveTheFile) {
 
 TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
   constexpr int kWriters = 2, kKeys = 40;
-  pid_t children[kWriters];
-  for (int w = 0; w < kWriters; ++w) {
-    children[w] = fork();
-    ASSERT_GE(children[w], 0);
-    if (children[w] == 0) {
-      int failures = 0;
-      for (int k = 0; k < kKeys; ++k) {
-        std::string name = "Writer" + std::to_string(w) + "\\Key" + std::to_string(k);
-        failures +=
-            RegSetValue(HKEY_CLASSES_ROOT, name.c_str(), REG_SZ, name.c_str(), 0) != ERROR_SUCCESS;
-      }
-      _exit(failures);
+  EXPECT_TRUE(RunConcurrentWriters(kWriters, [](int w) {
+    bool written = true;
+    for (int k = 0; k < kKeys; ++k) {
+      std::string name = "Writer" + std::to_string(w) + "\\Key" + std::to_string(k);
+      written =
+          RegSetValue(HKEY_CLASSES_ROOT, name.c_str(), REG_SZ, name.c_str(), 0) == ERROR_SUCCESS &&
+          written;
     }
-  }
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    return written;
+  }));
   for (int w = 0; w < kWriters; ++w)
     for (int k = 0; k < kKeys; ++k) {
       std::string name = "Writer" + std::to_string(w) + "\\Key" + std::to_string(k);
