@@ -6,13 +6,14 @@
 #include "editor/commands/editing/EditingCommands.h"
 #include "editor/commands/marking/MarkingCommands.h"
 #include "editor/commands/movement/MovementCommands.h"
+#include "editor/commands/search/SearchCommands.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/commands/view/ViewCommands.h"
 
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
-  static const std::array<std::span<const CommandHandlerBinding>, 5> families = {
-      MovementCommands(), MarkingCommands(),     EditingCommands(),
-      EnterCommands(),    ViewCommandHandlers(),
+  static const std::array<std::span<const CommandHandlerBinding>, 6> families = {
+      MovementCommands(), MarkingCommands(), EditingCommands(), EnterCommands(), SearchCommands(),
+      ViewCommandHandlers(),
   };
   return families;
 }
