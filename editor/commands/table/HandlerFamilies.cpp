@@ -12,8 +12,8 @@
 
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
   static const std::array<std::span<const CommandHandlerBinding>, 6> families = {
-      MovementCommands(), MarkingCommands(), EditingCommands(), EnterCommands(), SearchCommands(),
-      ViewCommandHandlers(),
+      MovementCommands(), MarkingCommands(), EditingCommands(),
+      EnterCommands(),    SearchCommands(),  ViewCommandHandlers(),
   };
   return families;
 }

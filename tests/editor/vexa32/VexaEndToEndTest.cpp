@@ -139,6 +139,7 @@ void VexaEndToEndTest::OpenTypeSaveCloseRestart() {
   const fs::path one = folder_ / "one.c";
   const fs::path two = folder_ / "two.txt";
   std::string oneName;
+  std::string pasted;
   int opened = 0;
   RunEditor({"one.c", "two.txt"},
             {
@@ -148,6 +149,7 @@ void VexaEndToEndTest::OpenTypeSaveCloseRestart() {
                   EXPECT_STREQ(Active()->FullPath(), two.c_str());
                   Command(cmd::WindowTileVertical);
                   Type("New ");
+                  Command(cmd::FileName);
                 },
                 [&] {
                   const char* dir = std::getenv("VEXA_BIN_DIR");
@@ -162,8 +164,20 @@ void VexaEndToEndTest::OpenTypeSaveCloseRestart() {
                 [&] {
                   ASSERT_NE(Active(), nullptr);
                   oneName = Active()->FullPath();
-                  Type("x");
+                  // Marked and copied here, pasted into the other and saved there.
+                  Command(cmd::MarkSelectAll);
+                  Command(cmd::MarkCopyEx);
+                  Command(cmd::WindowNext);
                 },
+                [&] {
+                  Command(cmd::MarkPasteEx);
+                  Command(cmd::FileSave);
+                },
+                [&] {
+                  pasted = ReadFile(two);
+                  Command(cmd::WindowNext);
+                },
+                [&] { Type("x"); },
                 [&] {
                   // Closing the frame asks about the modified one; No leaves the file as it was.
                   AnswerBox("&No");
@@ -172,6 +186,8 @@ void VexaEndToEndTest::OpenTypeSaveCloseRestart() {
             });
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(oneName, one.string());
+  EXPECT_NE(pasted.find("int main(void)\n{\n  return 0;\n}"), std::string::npos) << pasted;
+  EXPECT_NE(pasted.find("second line"), std::string::npos) << pasted;
   EXPECT_EQ(ReadFile(one), "int main(void)\n{\n  return 0;\n}\n");
 
   // The next start reopens both from the start-up files; closing one puts it on the recent list.
