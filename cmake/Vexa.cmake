@@ -10,6 +10,12 @@ set(VEXA_INSTALL_PROGRAM_DIR lib/vexa)
 # Flags for the project's own targets (not for generated or third-party code).
 function(vexa_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 at -O2 warns -Wrestrict inside std::string's own copy when a literal
+  # is joined to a string ("x" + s); the overlap it reports cannot happen
+  # (GCC bug 105651, fixed in GCC 13). Kept on for every other compiler.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VEXA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
