@@ -126,7 +126,9 @@ int BarButton::OnFocus(bool gained, win::HWND) {
 int BarButton::OnPaint(kit::DisplayContext& display) {
   win::HDC dc = display.Lock();
   win::RECT r = ClientRect();
-  if (dc) PaintBarButton(dc, r.right, r.bottom, state_, imageIndex_, bar_);
+  if (dc && bar_)
+    PaintBarButton(dc, r.right, r.bottom, state_, imageIndex_, bar_->ButtonImage(),
+                   bar_->DisabledButtonImage());
   display.Unlock();
   return 1;
 }
@@ -146,10 +148,9 @@ void Polyline(win::HDC dc, win::COLORREF colour, std::initializer_list<win::POIN
 }  // namespace
 
 void PaintBarButton(win::HDC hdc, int w, int h, std::uint32_t state, int imageIndex,
-                    const ControlBar* bar) {
+                    const BitmapStrip* image, const BitmapStrip* disabledImage) {
   const BarColors& colors = GetBarColors();
-  const BitmapStrip* strip = nullptr;
-  if (bar) strip = (state & BarButton::Disabled) ? bar->DisabledButtonImage() : bar->ButtonImage();
+  const BitmapStrip* strip = (state & BarButton::Disabled) ? disabledImage : image;
 
   kit::Bitmap offscreen;
   if (!offscreen.MakeCompatible(hdc, w, h)) return;
@@ -173,9 +174,9 @@ void PaintBarButton(win::HDC hdc, int w, int h, std::uint32_t state, int imageIn
     int sourceX = strip->CellOffset(imageIndex);
     kit::MemoryDisplay mask(hdc, const_cast<BitmapMask*>(strip->Mask()));
     mask.BlockTransfer(dc, d, d, strip->CellWidth(), strip->CellHeight(), sourceX, 0, win::SRCAND);
-    kit::MemoryDisplay image(hdc, const_cast<BitmapStrip*>(strip));
-    image.BlockTransfer(dc, d, d, strip->CellWidth(), strip->CellHeight(), sourceX, 0,
-                        win::SRCPAINT);
+    kit::MemoryDisplay cell(hdc, const_cast<BitmapStrip*>(strip));
+    cell.BlockTransfer(dc, d, d, strip->CellWidth(), strip->CellHeight(), sourceX, 0,
+                       win::SRCPAINT);
   }
 
   if (disabled || (!pressed && !checked)) {

@@ -60,6 +60,9 @@ class BarButton : public kit::Window {
   int captured_ = 0;
 };
 
-// Draws the button's face for its state into hdc (w x h): the button paints through it.
+class BitmapStrip;
+
+// Draws the button's face for its state into hdc (w x h) off-screen, then copies it there;
+// the disabled strip serves while the disabled bit is set.
 void PaintBarButton(win::HDC hdc, int width, int height, std::uint32_t state, int imageIndex,
-                    const ControlBar* bar);
+                    const BitmapStrip* image, const BitmapStrip* disabledImage);
