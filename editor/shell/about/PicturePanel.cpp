@@ -33,7 +33,7 @@ void PicturePanel::Shadow(win::HDC dc, int offset) {
 }
 
 void PicturePanel::Finish(win::HDC dc, int width, int height, win::COLORREF background) {
-  mask_ = std::make_unique<BitmapMask>(image_->Handle(), background);
+  mask_ = std::make_unique<BitmapMask>(dc, width, height, background);
   if (mask_->Handle()) {
     kit::MemoryDisplay mask(nullptr, mask_.get());
     win::BitBlt(dc, 0, 0, width, height, mask.Dc(), 0, 0, kAndNotSource);
@@ -52,7 +52,7 @@ void PicturePanel::Render(int width, int height, win::COLORREF background, int s
   win::HDC dc = display.Dc();
   Fill(dc, width, height, background);
   draw(dc);
-  mask_ = std::make_unique<BitmapMask>(image_->Handle(), background);
+  mask_ = std::make_unique<BitmapMask>(dc, width, height, background);
   Fill(dc, width, height, background);
   if (shadowOffset) Shadow(dc, shadowOffset);
   draw(dc);
@@ -60,6 +60,14 @@ void PicturePanel::Render(int width, int height, win::COLORREF background, int s
 }
 
 win::LRESULT PicturePanel::WindowProc(win::UINT message, win::WPARAM wParam, win::LPARAM lParam) {
+  if (message == win::WM_ERASEBKGND) {
+    // The dialog's own background, which shows through the picture's transparent pixels.
+    win::RECT r = ClientRect();
+    win::HBRUSH brush = win::CreateSolidBrush(win::GetSysColor(win::COLOR_BTNFACE));
+    win::FillRect(win::HDC(wParam), &r, brush);
+    win::DeleteObject(brush);
+    return 1;
+  }
   if (message != win::WM_PAINT) return kit::Control::WindowProc(message, wParam, lParam);
   win::PAINTSTRUCT ps;
   win::HDC dc = win::BeginPaint(Handle(), &ps);
