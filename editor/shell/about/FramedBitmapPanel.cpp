@@ -1,6 +1,5 @@
 #include "editor/shell/about/FramedBitmapPanel.h"
 
-#include "editor/shell/bars/BarColors.h"
 #include "platform/kit/Application.h"
 #include "platform/kit/DisplayContext.h"
 #include "platform/win/Gui.h"
@@ -20,14 +19,6 @@ FramedBitmapPanel::FramedBitmapPanel(kit::Window* dialog, int bitmapId, int cont
     win::SetTextColor(dc, win::GetSysColor(win::COLOR_BTNTEXT));
     win::SetBkColor(dc, background);
     source.BlockTransfer(dc, f, f, w, h, 0, 0, win::SRCCOPY);
-    if (f) {
-      win::HPEN pen = win::CreatePen(win::PS_SOLID, 0, GetBarColors().frame);
-      win::HGDIOBJ oldPen = win::SelectObject(dc, pen);
-      win::HGDIOBJ oldBrush = win::SelectObject(dc, win::GetStockObject(win::HOLLOW_BRUSH));
-      win::Rectangle(dc, 0, 0, w + 2 * f, h + 2 * f);
-      win::SelectObject(dc, oldBrush);
-      win::SelectObject(dc, oldPen);
-      win::DeleteObject(pen);
-    }
+    if (f) DrawFrame(dc, w + 2 * f, h + 2 * f);
   });
 }

@@ -1,6 +1,5 @@
 #include "editor/shell/about/IconPanel.h"
 
-#include "editor/shell/bars/BarColors.h"
 #include "platform/kit/Application.h"
 #include "platform/win/Gui.h"
 
@@ -22,15 +21,7 @@ IconPanel::IconPanel(kit::Window* dialog, int iconId, int controlId, win::COLORR
     win::SetViewportOrgEx(dc, f, f, nullptr);
     if (icon) win::DrawIcon(dc, 0, 0, icon);
     win::RestoreDC(dc, saved);
-    if (f) {
-      win::HPEN pen = win::CreatePen(win::PS_SOLID, 0, GetBarColors().frame);
-      win::HGDIOBJ oldPen = win::SelectObject(dc, pen);
-      win::HGDIOBJ oldBrush = win::SelectObject(dc, win::GetStockObject(win::HOLLOW_BRUSH));
-      win::Rectangle(dc, 0, 0, 32 * s + 2, 32 * s + 2);
-      win::SelectObject(dc, oldBrush);
-      win::SelectObject(dc, oldPen);
-      win::DeleteObject(pen);
-    }
+    if (f) DrawFrame(dc, 32 * s + 2, 32 * s + 2);
   });
   if (icon) win::DestroyIcon(icon);
 }

@@ -13,6 +13,16 @@ constexpr win::DWORD kAndNotSource = 0x00220326;
 
 PicturePanel::PicturePanel(kit::Window* dialog, int controlId) : kit::Control(dialog, controlId) {}
 
+void PicturePanel::DrawFrame(win::HDC dc, int right, int bottom) {
+  win::HPEN pen = win::CreatePen(win::PS_SOLID, 0, GetBarColors().frame);
+  win::HGDIOBJ oldPen = win::SelectObject(dc, pen);
+  win::HGDIOBJ oldBrush = win::SelectObject(dc, win::GetStockObject(win::HOLLOW_BRUSH));
+  win::Rectangle(dc, 0, 0, right, bottom);
+  win::SelectObject(dc, oldBrush);
+  win::SelectObject(dc, oldPen);
+  win::DeleteObject(pen);
+}
+
 void PicturePanel::Fill(win::HDC dc, int width, int height, win::COLORREF background) {
   win::RECT all{0, 0, width, height};
   win::HBRUSH brush = win::CreateSolidBrush(background);

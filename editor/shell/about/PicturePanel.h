@@ -26,6 +26,8 @@ class PicturePanel : public kit::Control {
   // panel's steps go: mask, shadow, picture again, final mask, blackened background.
   void Render(int width, int height, win::COLORREF background, int shadowOffset,
               const std::function<void(win::HDC)>& draw);
+  // The window-frame outline from (0, 0), with a hollow brush.
+  static void DrawFrame(win::HDC dc, int right, int bottom);
 
  private:
   void Fill(win::HDC dc, int width, int height, win::COLORREF background);

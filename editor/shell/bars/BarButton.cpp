@@ -1,6 +1,7 @@
 #include "editor/shell/bars/BarButton.h"
 
 #include "editor/shell/bars/BarColors.h"
+#include "editor/shell/bars/BarDrawing.h"
 #include "editor/shell/bars/BitmapStrip.h"
 #include "editor/shell/bars/ControlBar.h"
 #include "platform/kit/Application.h"
@@ -133,20 +134,6 @@ int BarButton::OnPaint(kit::DisplayContext& display) {
   return 1;
 }
 
-namespace {
-
-void Polyline(win::HDC dc, win::COLORREF colour, std::initializer_list<win::POINT> points) {
-  win::HPEN pen = win::CreatePen(win::PS_SOLID, 0, colour);
-  win::HGDIOBJ old = win::SelectObject(dc, pen);
-  const win::POINT* p = points.begin();
-  win::MoveToEx(dc, p->x, p->y, nullptr);
-  for (++p; p != points.end(); ++p) win::LineTo(dc, p->x, p->y);
-  win::SelectObject(dc, old);
-  win::DeleteObject(pen);
-}
-
-}  // namespace
-
 void PaintBarButton(win::HDC hdc, int w, int h, std::uint32_t state, int imageIndex,
                     const BitmapStrip* image, const BitmapStrip* disabledImage) {
   const BarColors& colors = GetBarColors();
@@ -180,18 +167,18 @@ void PaintBarButton(win::HDC hdc, int w, int h, std::uint32_t state, int imageIn
   }
 
   if (disabled || (!pressed && !checked)) {
-    Polyline(dc, colors.highlight, {{left, bottom - 1}, {left, top}, {right, top}});
-    Polyline(dc, colors.shadow, {{right, top}, {right, bottom}, {left, bottom}});
+    DrawBarLine(dc, colors.highlight, {{left, bottom - 1}, {left, top}, {right, top}});
+    DrawBarLine(dc, colors.shadow, {{right, top}, {right, bottom}, {left, bottom}});
   } else if (pressed && latching) {
-    Polyline(dc, colors.shadow,
-             {{left, bottom},
-              {left, top},
-              {right, top},
-              {right, top + 1},
-              {left + 1, top + 1},
-              {left + 1, bottom + 1}});
+    DrawBarLine(dc, colors.shadow,
+                {{left, bottom},
+                 {left, top},
+                 {right, top},
+                 {right, top + 1},
+                 {left + 1, top + 1},
+                 {left + 1, bottom + 1}});
   } else {
-    Polyline(dc, colors.shadow, {{left, bottom}, {left, top}, {right, top}});
+    DrawBarLine(dc, colors.shadow, {{left, bottom}, {left, top}, {right, top}});
   }
   canvas.BlockTransfer(hdc, 0, 0, w, h, 0, 0, win::SRCCOPY);
 }

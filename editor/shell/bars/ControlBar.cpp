@@ -1,6 +1,7 @@
 #include "editor/shell/bars/ControlBar.h"
 
 #include "editor/shell/bars/BarColors.h"
+#include "editor/shell/bars/BarDrawing.h"
 #include "editor/shell/bars/BarTimer.h"
 #include "editor/shell/bars/BitmapStrip.h"
 #include "editor/shell/bars/ControlGroup.h"
@@ -228,20 +229,6 @@ void ControlBar::LayoutBar() {
   }
 }
 
-namespace {
-
-void Line(win::HDC dc, win::COLORREF colour, std::initializer_list<win::POINT> points) {
-  win::HPEN pen = win::CreatePen(win::PS_SOLID, 0, colour);
-  win::HGDIOBJ old = win::SelectObject(dc, pen);
-  const win::POINT* p = points.begin();
-  win::MoveToEx(dc, p->x, p->y, nullptr);
-  for (++p; p != points.end(); ++p) win::LineTo(dc, p->x, p->y);
-  win::SelectObject(dc, old);
-  win::DeleteObject(pen);
-}
-
-}  // namespace
-
 void ControlBar::PaintFrame(win::HDC dc) {
   const BarColors& colors = GetBarColors();
   const win::RECT& f = frame_;
@@ -249,22 +236,22 @@ void ControlBar::PaintFrame(win::HDC dc) {
   win::HBRUSH face = win::CreateSolidBrush(colors.face);
   win::FillRect(dc, &inner, face);
   win::DeleteObject(face);
-  Line(dc, colors.highlight,
-       {{f.left + 1, f.bottom - 2}, {f.left + 1, f.top + 1}, {f.right - 1, f.top + 1}});
-  Line(dc, colors.shadow,
-       {{f.left + 2, f.bottom - 1}, {f.right - 1, f.bottom - 1}, {f.right - 1, f.top + 1}});
-  Line(dc, colors.frame,
-       {{f.left, f.top},
-        {f.right, f.top},
-        {f.right, f.bottom},
-        {f.left, f.bottom},
-        {f.left, f.top}});
+  DrawBarLine(dc, colors.highlight,
+              {{f.left + 1, f.bottom - 2}, {f.left + 1, f.top + 1}, {f.right - 1, f.top + 1}});
+  DrawBarLine(dc, colors.shadow,
+              {{f.left + 2, f.bottom - 1}, {f.right - 1, f.bottom - 1}, {f.right - 1, f.top + 1}});
+  DrawBarLine(dc, colors.frame,
+              {{f.left, f.top},
+               {f.right, f.top},
+               {f.right, f.bottom},
+               {f.left, f.bottom},
+               {f.left, f.top}});
   PtrList::Iterator it(groups_);
   while (auto* group = static_cast<ControlGroup*>(it.Next())) {
     if (!group->Framed()) continue;
     int l = group->X(), t = group->Y(), r = l + group->Width(), b = t + group->Height();
-    Line(dc, colors.shadow, {{l, b - 1}, {l, t}, {r, t}});
-    Line(dc, colors.highlight, {{l + 1, b}, {r, b}, {r, t}});
+    DrawBarLine(dc, colors.shadow, {{l, b - 1}, {l, t}, {r, t}});
+    DrawBarLine(dc, colors.highlight, {{l + 1, b}, {r, b}, {r, t}});
   }
 }
 

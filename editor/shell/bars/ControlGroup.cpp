@@ -26,11 +26,21 @@ ControlGroup::ControlGroup(ControlBar* bar, int gravity, int framed)
 }
 
 ControlGroup::~ControlGroup() {
+  relayoutOnLeave_ = false;
+  LeaveBar();
+}
+
+void ControlGroup::LeaveBar() {
   while (auto* item = static_cast<GroupItem*>(items_.RemoveFirst())) {
     if (bar_) item->Control()->Unbind(win::WM_KEYUP, bar_, &ControlBar::OnControlKeyUp);
     delete item;
   }
-  if (bar_) bar_->RemoveGroup(this);
+  if (!bar_) return;
+  ControlBar* bar = bar_;
+  bar->RemoveGroup(this);
+  bar_ = nullptr;
+  // The kinds of group lay the bar out again without them; the base leaves it.
+  if (relayoutOnLeave_) bar->LayoutBar();
 }
 
 int ControlGroup::BarGravity() const { return bar_ ? bar_->Gravity() : kit::ZGRAV_NONE; }
@@ -133,18 +143,7 @@ RowGroup::RowGroup(ControlBar* bar, int gravity, int framed) : ControlGroup(bar,
   if (bar_) bar_->LayoutBar();
 }
 
-RowGroup::~RowGroup() {
-  if (bar_) {
-    ControlBar* bar = bar_;
-    while (auto* item = static_cast<GroupItem*>(items_.RemoveFirst())) {
-      item->Control()->Unbind(win::WM_KEYUP, bar, &ControlBar::OnControlKeyUp);
-      delete item;
-    }
-    bar->RemoveGroup(this);
-    bar_ = nullptr;
-    bar->LayoutBar();
-  }
-}
+RowGroup::~RowGroup() { LeaveBar(); }
 
 void RowGroup::GrowBy(const kit::zSizer& sizer) {
   int w = sizer.Width(), h = sizer.Height();
@@ -238,21 +237,11 @@ void RowGroup::Layout(win::POINT topLeft, win::POINT bottomRight) {
 
 ShareGroup::ShareGroup(ControlBar* bar, int gravity, int framed)
     : ControlGroup(bar, gravity, framed) {
+  relayoutOnLeave_ = true;
   if (bar_) bar_->LayoutBar();
 }
 
-ShareGroup::~ShareGroup() {
-  if (bar_) {
-    ControlBar* bar = bar_;
-    while (auto* item = static_cast<GroupItem*>(items_.RemoveFirst())) {
-      item->Control()->Unbind(win::WM_KEYUP, bar, &ControlBar::OnControlKeyUp);
-      delete item;
-    }
-    bar->RemoveGroup(this);
-    bar_ = nullptr;
-    bar->LayoutBar();
-  }
-}
+ShareGroup::~ShareGroup() { LeaveBar(); }
 
 int ShareGroup::Check(const kit::zSizer& sizer) {
   int barGravity = BarGravity();

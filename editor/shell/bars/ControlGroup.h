@@ -44,6 +44,8 @@ class ControlGroup {
   GroupItem* FindItem(int id);
   int BarGravity() const;
   void HideItem(GroupItem* item);
+  // Empties the items, unhooks them and leaves the bar (once).
+  void LeaveBar();
 
   PtrList items_;
   ControlBar* bar_;
@@ -51,6 +53,7 @@ class ControlGroup {
   int x_ = 0, y_ = 0;
   int gravity_;
   int framed_;
+  bool relayoutOnLeave_ = false;
 
  private:
   int AddItem(GroupItem* item, kit::Window* control, const kit::zSizer& sizer);
