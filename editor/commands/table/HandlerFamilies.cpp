@@ -8,10 +8,12 @@
 #include "editor/commands/movement/MovementCommands.h"
 #include "editor/commands/search/SearchCommands.h"
 #include "editor/commands/table/CommandTable.h"
+#include "editor/commands/view/ViewCommands.h"
 
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
-  static const std::array<std::span<const CommandHandlerBinding>, 5> families = {
-      MovementCommands(), MarkingCommands(), EditingCommands(), EnterCommands(), SearchCommands(),
+  static const std::array<std::span<const CommandHandlerBinding>, 6> families = {
+      MovementCommands(), MarkingCommands(), EditingCommands(),
+      EnterCommands(),    SearchCommands(),  ViewCommandHandlers(),
   };
   return families;
 }
