@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +218,26 @@ TEST_F(DictionaryTest, FailedSaveIsReported) {
   dictionary.Fill({"word"});
   EXPECT_EQ(dictionary.Save(), 0);
   EXPECT_TRUE(std::filesystem::is_directory(Path("taken.dic") + "/inside"));
+}
+
+// The main dictionary the build made from the English word list.
+TEST(MainDictionaryTest, BuiltDictionaryKnowsEnglish) {
+  const char* bin = std::getenv("VEXA_BIN_DIR");
+  const std::string path = std::string(bin ? bin : ".") + "/VexaEng.dic";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no word list was installed at build time";
+  Dictionary main(path.c_str(), false);
+  ASSERT_EQ(main.Load(), 1);
+  EXPECT_GT(main.WordCount(), 90000u);
+  SpellRules rules;
+  rules.english = 0;  // as the options have it by default
+  main.SetRules(rules);
+  for (const char* word : {"dictionary", "editor's", "making", "Paris", "HELLO", "a"})
+    EXPECT_EQ(main.AcceptWord(word, static_cast<int>(std::strlen(word))), 1) << word;
+  for (const char* word : {"dictionarry", "qzxv", "teh"})
+    EXPECT_EQ(main.AcceptWord(word, static_cast<int>(std::strlen(word))), 0) << word;
+  std::vector<std::string> suggestions;
+  main.SuggestWords(suggestions, "dictionarry", 11);
+  EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), "dictionary"), suggestions.end());
 }
 
 }  // namespace
