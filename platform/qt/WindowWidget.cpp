@@ -11,6 +11,7 @@
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/KeyMapping.h"
 #include "platform/qt/QtPresenter.h"
+#include "platform/qt/controls/WindowKind.h"
 #include "platform/qt/mdi/ChildCaption.h"
 #include "platform/win/backend/BackendCalls.h"
 #include "platform/win/caret/Caret.h"
@@ -45,6 +46,7 @@ WindowWidget::WindowWidget(QtPresenter& presenter, win::HWND hwnd, QWidget* pare
   setMouseTracking(true);
   // Keys go to the top-level window; the core routes them to its focus window.
   setFocusPolicy(parent ? Qt::NoFocus : Qt::StrongFocus);
+  PresentWindowKind(*this, hwnd);
   Sync();
 }
 

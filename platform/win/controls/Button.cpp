@@ -114,21 +114,26 @@ void DrawOwner(HWND hwnd, HDC dc, UINT action) {
 
 void DrawMark(HDC dc, const RECT& box, DWORD kind, WPARAM check, bool pushed) {
   HBRUSH face = GetSysColorBrush(pushed ? COLOR_BTNFACE : COLOR_WINDOW);
-  FillRect(dc, &box, face);
   if (IsRadio(kind)) {
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    Rectangle(dc, box.left, box.top, box.right, box.bottom);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(pen);
-    if (check == BST_CHECKED) {
-      RECT dot{box.left + 4, box.top + 4, box.right - 4, box.bottom - 4};
-      FillRect(dc, &dot, GetSysColorBrush(COLOR_WINDOWTEXT));
+    // A round mark: rows of a disc, its rim in the shadow colour, a dot when checked.
+    int size = box.right - box.left, c = size / 2;
+    COLORREF rim = GetSysColor(COLOR_BTNSHADOW);
+    for (int y = 0; y < size; ++y) {
+      int d = y - c, half = 0;
+      while ((half + 1) * (half + 1) + d * d <= c * c) ++half;
+      RECT row{box.left + c - half, box.top + y, box.left + c + half + 1, box.top + y + 1};
+      FillRect(dc, &row, face);
+      SetPixel(dc, row.left, row.top, rim);
+      SetPixel(dc, row.right - 1, row.top, rim);
+      if (check == BST_CHECKED && d * d <= 4) {
+        int inner = d * d <= 1 ? 2 : 1;
+        RECT mark{box.left + c - inner, row.top, box.left + c + inner + 1, row.bottom};
+        FillRect(dc, &mark, GetSysColorBrush(COLOR_WINDOWTEXT));
+      }
     }
     return;
   }
+  FillRect(dc, &box, face);
   DrawEdge3D(dc, box, true);
   if (check == BST_CHECKED || check == BST_INDETERMINATE) {
     HPEN pen = CreatePen(PS_SOLID, 1,

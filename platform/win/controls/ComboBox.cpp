@@ -259,8 +259,9 @@ void Create(HWND hwnd) {
     s.list = CreateWindowExA(0, "LISTBOX", "", listStyle | WS_CHILD | WS_VISIBLE, 0, 0, width, 0,
                              hwnd, listId, w->instance, nullptr);
   } else {
-    s.list = CreateWindowExA(0, "ComboLBox", "", listStyle | WS_POPUP, 0, 0, width, 0, hwnd, listId,
-                             w->instance, nullptr);
+    // A top-level window's menu argument is its menu: the pop-up has none.
+    s.list = CreateWindowExA(0, "ComboLBox", "", listStyle | WS_POPUP, 0, 0, width, 0, hwnd,
+                             nullptr, w->instance, nullptr);
   }
   if (s.list) SetListBoxNotifyTarget(s.list, hwnd);
   Layout(hwnd);

@@ -34,7 +34,9 @@ HBRUSH ControlColor(HWND control, HDC dc, UINT message) {
     if (answer) return reinterpret_cast<HBRUSH>(answer);
   }
   bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
-  int background = field ? COLOR_WINDOW : COLOR_BTNFACE;
+  int background = field                             ? COLOR_WINDOW
+                   : message == WM_CTLCOLORSCROLLBAR ? COLOR_SCROLLBAR
+                                                     : COLOR_BTNFACE;
   SetTextColor(dc, GetSysColor(field ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
   SetBkColor(dc, GetSysColor(background));
   return GetSysColorBrush(background);

@@ -84,7 +84,7 @@ void Arrow(HDC dc, const RECT& r, bool vertical, bool forward) {
   int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
   HBRUSH ink = GetSysColorBrush(COLOR_BTNTEXT);
   for (int i = 0; i < 4; ++i) {
-    int k = forward ? i : 3 - i;
+    int k = forward ? 3 - i : i;  // the tip points the way the arrow scrolls
     RECT row = vertical ? RECT{cx - k, cy - 2 + i, cx + k + 1, cy - 1 + i}
                         : RECT{cx - 2 + i, cy - k, cx - 1 + i, cy + k + 1};
     FillRect(dc, &row, ink);

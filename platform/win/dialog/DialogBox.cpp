@@ -81,8 +81,8 @@ std::intptr_t DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owne
       DispatchMessageA(&msg);
     }
   }
-  if (detail::DialogState* state = detail::FindDialogState(dialog))
-    if (state->disabledOwner && IsWindow(state->disabledOwner)) EnableWindow(top, TRUE);
+  // Also when the procedure destroyed its dialog instead of ending it.
+  if (ownerWasEnabled && IsWindow(top)) EnableWindow(top, TRUE);
   if (IsWindow(dialog)) DestroyWindow(dialog);
   if (top && IsWindow(top)) SetActiveWindow(top);
   return result;

@@ -181,6 +181,40 @@ TEST_F(ControlsTest, ComboNotificationsComeInTheirOrder) {
   EXPECT_EQ(Send(combo, CB_GETCURSEL), 1);
 }
 
+TEST_F(ControlsTest, ADroppedListChoosesByTheMouseAndCancelsOutside) {
+  HWND combo = Make("COMBOBOX", 62, CBS_DROPDOWNLIST, {10, 10, 110, 110});
+  for (const char* s : {"one", "two", "three"}) Send(combo, CB_ADDSTRING, 0, Text(s));
+  SetFocus(combo);
+  Send(combo, CB_SHOWDROPDOWN, TRUE);
+  HWND list = GetCapture();  // the pop-up list has the mouse while dropped
+  ASSERT_NE(list, nullptr);
+  char cls[16];
+  GetClassNameA(list, cls, sizeof cls);
+  EXPECT_STREQ(cls, "ComboLBox");
+  RECT field, dropped;
+  GetWindowRect(combo, &field);
+  GetWindowRect(list, &dropped);
+  EXPECT_EQ(dropped.top, field.bottom);
+  int h = static_cast<int>(Send(list, LB_GETITEMHEIGHT));
+  POINT third{dropped.left + 5, dropped.top + 1 + 2 * h + h / 2};  // inside the border
+  input::PostMouse(WM_MOUSEMOVE, list, third);
+  input::PostMouse(WM_LBUTTONDOWN, list, third);
+  input::PostMouse(WM_LBUTTONUP, list, third);
+  Pump();
+  EXPECT_FALSE(Send(combo, CB_GETDROPPEDSTATE));
+  EXPECT_EQ(Send(combo, CB_GETCURSEL), 2);
+  EXPECT_EQ(Codes(62), (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK,
+                                          CBN_CLOSEUP}));
+  log.clear();
+  Send(combo, CB_SHOWDROPDOWN, TRUE);
+  POINT outside{dropped.right + 20, dropped.top};
+  input::PostMouse(WM_LBUTTONDOWN, nullptr, outside);
+  Pump();
+  EXPECT_FALSE(Send(combo, CB_GETDROPPEDSTATE));
+  EXPECT_EQ(Send(combo, CB_GETCURSEL), 2);
+  EXPECT_EQ(Codes(62), (std::vector<WORD>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+}
+
 TEST_F(ControlsTest, ComboEditPartLimitsAndReportsTyping) {
   HWND combo = Make("COMBOBOX", 61, CBS_DROPDOWN | CBS_AUTOHSCROLL, {10, 10, 110, 110});
   HWND edit = GetDlgItem(combo, kComboEditId);
@@ -345,6 +379,47 @@ TEST_F(ControlsTest, EditFieldsLimitFilterAndReport) {
   SetFocus(number);
   EXPECT_EQ(Codes(90), std::vector<WORD>{EN_KILLFOCUS});
   EXPECT_EQ(Codes(91), std::vector<WORD>{EN_SETFOCUS});
+}
+
+TEST_F(ControlsTest, ParentsColourTheBackgroundsTheyAreAskedFor) {
+  HBRUSH face = CreateSolidBrush(RGB(200, 10, 10));
+  std::vector<UINT> asked;
+  handler = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (hwnd != parent || message < WM_CTLCOLOREDIT || message > WM_CTLCOLORSTATIC) return false;
+    asked.push_back(message);
+    SetTextColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 0));
+    result = reinterpret_cast<LRESULT>(face);
+    return true;
+  };
+  struct Case {
+    const char* cls;
+    DWORD style;
+    UINT request;
+  } cases[] = {
+      {"STATIC", SS_LEFT, WM_CTLCOLORSTATIC},       {"BUTTON", BS_AUTOCHECKBOX, WM_CTLCOLORSTATIC},
+      {"BUTTON", BS_GROUPBOX, WM_CTLCOLORSTATIC},   {"EDIT", 0, WM_CTLCOLOREDIT},
+      {"EDIT", ES_READONLY, WM_CTLCOLORSTATIC},     {"LISTBOX", 0, WM_CTLCOLORLISTBOX},
+      {"SCROLLBAR", SBS_HORZ, WM_CTLCOLORSCROLLBAR}};
+  int id = 110;
+  for (const Case& c : cases) {
+    HWND control = Make(c.cls, id++, c.style, {0, 0, 120, 40});
+    asked.clear();
+    UpdateWindow(control);
+    EXPECT_EQ(asked, std::vector<UINT>{c.request}) << c.cls << " " << c.style;
+    HDC dc = GetDC(control);
+    // Inside, away from text, marks and arrows: the parent's brush.
+    EXPECT_EQ(GetPixel(dc, 60, 30), RGB(200, 10, 10)) << c.cls << " " << c.style;
+    ReleaseDC(control, dc);
+    DestroyWindow(control);
+  }
+  // A parent that leaves the request gets the system's colours.
+  handler = nullptr;
+  HWND plain = Make("STATIC", 120, SS_LEFT, {0, 0, 120, 40});
+  UpdateWindow(plain);
+  HDC dc = GetDC(plain);
+  EXPECT_EQ(GetPixel(dc, 60, 30), GetSysColor(COLOR_BTNFACE));
+  ReleaseDC(plain, dc);
+  DeleteObject(face);
 }
 
 TEST_F(ControlsTest, ScrollBarControlsReportToTheirParent) {

@@ -38,6 +38,8 @@ DIALOG 1500 "Placed" 20 10 100 40
   EDITTEXT 102 "" 10 24 40 12 ES_MULTILINE ES_WANTRETURN
   PUSHBUTTON 103 "&Apply" 50 10 40 14
   DEFPUSHBUTTON 1 "OK" 50 24 40 14
+  COMBOBOX 104 "" 10 40 60 50 CBS_DROPDOWN WS_VSCROLL
+  EDITTEXT 105 "" 10 60 40 12 NOT WS_BORDER NOT WS_TABSTOP
 END
 )";
 
@@ -246,6 +248,15 @@ TEST_F(DialogTest, ModalLoopsNestTwoDeepAndDisableTheirOwners) {
   EXPECT_EQ(msg.message, WM_QUIT);
   EXPECT_EQ(msg.wParam, 3u);
   EXPECT_EQ(DialogBoxA(nullptr, MAKEINTRESOURCEA(999), owner, nesting), -1);  // no template
+
+  // A procedure that destroys its dialog instead of ending it ends the loop all the same.
+  auto destroying = [](HWND dialog, UINT message, WPARAM, LPARAM) -> std::intptr_t {
+    if (message == WM_INITDIALOG) PostMessageA(dialog, WM_USER, 0, 0);
+    if (message == WM_USER) DestroyWindow(dialog);
+    return FALSE;
+  };
+  EXPECT_EQ(DialogBoxA(nullptr, MAKEINTRESOURCEA(1400), owner, destroying), 0);
+  EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
 TEST_F(DialogTest, EveryMessageOfTheLoopPassesTheFilterHook) {
@@ -303,6 +314,13 @@ TEST_F(DialogTest, ModelessDialogPlacedAndDrivenThroughIsDialogMessage) {
   EXPECT_EQ(rect.left, origin.x + at.left);
   EXPECT_EQ(rect.top, origin.y + at.top);
   EXPECT_EQ(rect.right - rect.left, at.right - at.left);
+  // Each kind's default styles, a written type replacing the default one, NOT taking away.
+  EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 104), GWL_STYLE) & 3, CBS_DROPDOWN);
+  DWORD edit = static_cast<DWORD>(GetWindowLongA(GetDlgItem(dialog, 101), GWL_STYLE));
+  DWORD bare = static_cast<DWORD>(GetWindowLongA(GetDlgItem(dialog, 105), GWL_STYLE));
+  EXPECT_EQ(edit & (WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP),
+            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+  EXPECT_EQ(bare & (WS_BORDER | WS_TABSTOP), 0u);
 
   auto pump = [&] {
     MSG msg;
