@@ -25,6 +25,15 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+// An e-mail address can begin here: a run of the characters of its name and an '@'.
+// Only then is the tokenizer's (costly) address search worth asking.
+bool MayBeginAddress(const char* text) {
+  while ((*text >= 'a' && *text <= 'z') || (*text >= 'A' && *text <= 'Z') ||
+         (*text >= '0' && *text <= '9') || *text == '.' || *text == '_' || *text == '-')
+    ++text;
+  return *text == '@';
+}
+
 bool Begins(const char* text, const char* token) {
   const std::size_t n = std::strlen(token);
   return n != 0 && std::strncmp(text, token, n) == 0;
@@ -188,8 +197,8 @@ int SpellChecker::SpellCheckText(const char* text, int& position) {
       case TokenKind::kIdentifier: {
         // An address that begins at the word is stepped over whole.
         std::uint32_t address = 0, start = 0;
-        if (fHTML && tokenizer.FindMailAddress(token, address, &start) && start == 0 &&
-            address != 0) {
+        if (fHTML && MayBeginAddress(token) && tokenizer.FindMailAddress(token, address, &start) &&
+            start == 0 && address != 0) {
           tokenizer.position = token + address;
           position += static_cast<int>(address);
           break;

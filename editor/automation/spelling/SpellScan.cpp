@@ -122,6 +122,8 @@ int SpellChecker::ReplaceWord(const char* newWord, bool split) {
 
 int SpellChecker::CheckCurrentWord(SpellPane* pane, const char* word, int length) {
   if (!PrepareSpelling(pane)) return 0;
+  if (word == nullptr || length < 0) length = 0;
+  if (word == nullptr) word = "";
   if (CheckWordAt(word, length)) {
     Report(TheMessageText().Format(kWordIsKnown, std::string(word, length).c_str()), 0);
     return 1;

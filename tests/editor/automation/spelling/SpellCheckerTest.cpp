@@ -74,7 +74,7 @@ class SpellCheckerTest : public DocumentTest {
     main.SetName("Fixture Words");
     main.Fill({"a",     "block",  "comment", "with",   "word",  "line",  "hello",
                "main",  "printf", "stdio",   "the",    "quick", "brown", "fox",
-               "thank", "you",    "there",   "editor", "is",    "here"});
+               "thank", "you",    "there",   "editor", "is",    "here",  "at"});
     ASSERT_EQ(main.Save(), 1);
     ini = std::make_unique<IniFile>(scratch.Path() + "/vexa32.INI");
     ini->WriteString("Spelling", "Dictionary", "main.dic");
@@ -122,6 +122,20 @@ TEST_F(SpellCheckerTest, ScanFindsWordsOfCodeStringsAndComments) {
                                                {"countr", 5, 9}}));
   EXPECT_EQ(frame.LastMessage(), "The spell checking of the document is complete.");
   EXPECT_STREQ(checker->DictionaryName(), "Fixture Words");
+}
+
+TEST_F(SpellCheckerTest, MailAddressesAreSteppedOverOnlyWithHtml) {
+  Fill({"the jo.smith@exampel.com fox", "a maintainr at fox@exampel.com"});
+  EXPECT_EQ(ScanAll(pane), (std::vector<Found>{{"maintainr", 1, 2}}));
+  checker->fHTML = 0;
+  checker->ReleasePane(&pane);
+  EXPECT_EQ(ScanAll(pane), (std::vector<Found>{{"jo", 0, 4},
+                                               {"smith", 0, 7},
+                                               {"exampel", 0, 13},
+                                               {"com", 0, 21},
+                                               {"maintainr", 1, 2},
+                                               {"exampel", 1, 19},
+                                               {"com", 1, 27}}));
 }
 
 TEST_F(SpellCheckerTest, ShownWordIsMarkedAndScrolledIntoView) {
