@@ -10,6 +10,12 @@ set(VEXA_INSTALL_PROGRAM_DIR lib/vexa)
 # Flags for the project's own targets (not for generated or third-party code).
 function(vexa_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 at -O2 warns -Wrestrict inside std::string's own copy when a literal
+  # is joined to a string ("x" + s); the overlap it reports cannot happen
+  # (GCC bug 105651, fixed in GCC 13). Kept on for every other compiler.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VEXA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -32,8 +38,15 @@ if(VEXA_FUZZ)
 endif()
 
 # Environment every test runs with: no display, and any sanitizer report fails.
+# The tests' own private folder (sockets, atoms), so that a test never reaches the user's
+# running programs; mode 0700 as the platform layer and Qt require.
+set(VEXA_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${VEXA_TEST_RUNTIME_DIR})
+file(CHMOD ${VEXA_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 set(VEXA_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
+  "XDG_RUNTIME_DIR=${VEXA_TEST_RUNTIME_DIR}"
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=86"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"

@@ -1,22 +1,33 @@
 #include "platform/qt/QtBackend.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/qt/AnsiText.h"
+#include "platform/qt/CommonDialogRun.h"
 #include "platform/qt/KeyboardQuery.h"
+#include "platform/qt/PendingKeys.h"
+#include "platform/qt/ProgramQueueLoop.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/input/KeyState.h"
 #include "platform/win/input/Mouse.h"
 #include "platform/win/input/Translate.h"
 #include "platform/win/message/MessageQueue.h"
+#include "platform/win/print/PrinterBackend.h"
 #include "platform/win/window/Activation.h"
 #include "platform/win/window/Messages.h"
 #include "platform/win/window/Window.h"
@@ -78,23 +89,9 @@ int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption
   std::size_t def = (style & win::MB_DEFMASK) >> 8;
   if (def < made.size()) box.setDefaultButton(made[def]);
   win::HWND focus = win::GetFocus();
-  // The box's own loop is the program's queue, so timers and paints go on while it is up.
-  box.setWindowModality(Qt::ApplicationModal);
-  box.show();
-  while (guard && guard->isVisible()) {
-    win::MSG msg;
-    if (!win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
-      win::WaitMessage();
-      continue;
-    }
-    if (msg.message == win::WM_QUIT) {
-      // Ends the box; the quit is left for the loop that called it.
-      win::PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    win::TranslateMessage(&msg);
-    win::DispatchMessageA(&msg);
-  }
+  // The box's own loop is the program's queue, so timers and paints go on while it is up; a
+  // WM_QUIT ends the box and stays queued for the caller's loop.
+  RunInProgramQueue(&box);
   QAbstractButton* clicked = guard ? guard->clickedButton() : nullptr;
   delete guard.data();
   if (win::IsWindow(focus)) win::SetFocus(focus);
@@ -104,6 +101,83 @@ int QtBackend::MessageBox(win::HWND owner, win::LPCSTR text, win::LPCSTR caption
   for (const Button& b : buttons)
     if (b.answer == win::IDCANCEL) return win::IDCANCEL;
   return win::DefaultMessageBoxAnswer(style);
+}
+
+win::BOOL QtBackend::FileDialog(win::FileDialogRequest& request) {
+  QWidget* parent = nullptr;
+  if (QtPlatform* platform = QtPlatform::Current())
+    parent = platform->Presenter().WidgetOf(request.owner);
+  QFileDialog dialog(parent, FromAnsi(request.title), FromAnsi(request.folder));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the core asks, as the flags say
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save          ? QFileDialog::AnyFile
+                     : request.multiSelect ? QFileDialog::ExistingFiles
+                                           : QFileDialog::ExistingFile);
+  QStringList filters;
+  for (const auto& [label, patterns] : request.filters)
+    filters << FromAnsi(label).trimmed() + " (" + CaseBlindPatterns(patterns) + ")";
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+    dialog.selectNameFilter(filters[index - 1]);
+  }
+  if (!request.fileName.empty()) dialog.selectFile(FromAnsi(request.fileName));
+  QCheckBox* readOnly = nullptr;
+  if (request.showReadOnly && !request.save) {
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      readOnly = new QCheckBox("Open as &read-only", &dialog);
+      readOnly->setChecked(request.readOnly);
+      grid->addWidget(readOnly, grid->rowCount(), 0, 1, -1);
+    }
+  }
+  if (!RunCommonDialog(dialog)) return win::FALSE;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return win::FALSE;
+  request.chosenFolder = QFileInfo(chosen.front()).absolutePath().toStdString();
+  request.names.clear();
+  for (const QString& path : chosen)
+    request.names.push_back(QFileInfo(path).fileName().toStdString());
+  request.chosenFilter =
+      std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+  request.readOnlyChecked = readOnly && readOnly->isChecked();
+  return win::TRUE;
+}
+
+win::BOOL QtBackend::PrintDialog(win::PrintDialogRequest& request) {
+  QWidget* parent = nullptr;
+  if (QtPlatform* platform = QtPlatform::Current())
+    parent = platform->Presenter().WidgetOf(request.owner);
+  QPrinter printer;
+  if (request.printer == win::kPdfPrinterName) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(
+        FromAnsi(request.outputFile.empty() ? "print.pdf" : request.outputFile));
+  } else {
+    printer.setPrinterName(FromAnsi(request.printer));
+  }
+  printer.setCopyCount(request.copies);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(request.setup ? "Print Setup" : "Print");
+  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
+  if (!request.setup && request.selectionAllowed) options |= QAbstractPrintDialog::PrintSelection;
+  if (!request.setup && request.pageNumbersAllowed) options |= QAbstractPrintDialog::PrintPageRange;
+  dialog.setOptions(options);
+  dialog.setMinMax(request.minPage, request.maxPage);
+  if (request.selection) dialog.setPrintRange(QAbstractPrintDialog::Selection);
+  if (!RunCommonDialog(dialog)) return win::FALSE;
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    request.printer = win::kPdfPrinterName;
+    request.outputFile = printer.outputFileName().toStdString();
+  } else {
+    request.printer = printer.printerName().toStdString();
+  }
+  request.selection = dialog.printRange() == QAbstractPrintDialog::Selection;
+  request.pageNumbers = dialog.printRange() == QAbstractPrintDialog::PageRange;
+  request.fromPage = printer.fromPage();
+  request.toPage = printer.toPage();
+  request.copies = printer.copyCount();
+  return win::TRUE;
 }
 
 void QtBackend::MessageBeep(win::UINT) { QApplication::beep(); }
@@ -121,11 +195,12 @@ win::BOOL QtBackend::ChooseFont(win::CHOOSEFONTA& choice) {
     initial.setBold(lf->lfWeight >= 600);
     initial.setItalic(lf->lfItalic != 0);
   }
-  QFontDialog::FontDialogOptions options;
+  QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
   if (choice.Flags & win::CF_FIXEDPITCHONLY) options |= QFontDialog::MonospacedFonts;
-  bool ok = false;
-  QFont font = QFontDialog::getFont(&ok, initial, parent, QString(), options);
-  if (!ok) return win::FALSE;
+  QFontDialog dialog(initial, parent);
+  dialog.setOptions(options);
+  if (!RunCommonDialog(dialog, false)) return win::FALSE;
+  QFont font = dialog.selectedFont();
   // Point sizes at 96 pixels per inch, as GetDeviceCaps reports.
   double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
   choice.iPointSize = static_cast<win::INT>(points * 10 + 0.5);
@@ -148,6 +223,7 @@ win::BOOL QtBackend::ChooseFont(win::CHOOSEFONTA& choice) {
 
 win::SHORT QtBackend::GetAsyncKeyState(int virtualKey) {
   std::optional<bool> now = QueryKeyDown(virtualKey);
+  if (!now) TakePendingKeyEvents();  // no keymap to ask: the events the window system sent
   bool down = now ? *now : win::detail::AsyncKeyDown(virtualKey);
   return static_cast<win::SHORT>(down ? 0x8000 : 0);
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFontEngine.h"
 #include "platform/qt/QtPresenter.h"
+#include "platform/qt/QtPrinter.h"
 
 namespace qt {
 
@@ -22,6 +24,8 @@ class QtPlatform {
   QtFontEngine fonts_;
   QtPresenter presenter_;
   QtBackend backend_;
+  QtClipboard clipboard_;
+  QtPrinter printer_;
 };
 
 }  // namespace qt

@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <memory>
 
 #include "platform/qt/WindowWidget.h"
 #include "platform/qt/mdi/WindowListDialog.h"
@@ -11,6 +13,7 @@
 #include "platform/win/cursor/Cursor.h"
 #include "platform/win/input/Mouse.h"
 #include "platform/win/mdi/MdiClient.h"
+#include "platform/win/peer/PeerLink.h"
 #include "platform/win/window/WindowObject.h"
 
 namespace qt {
@@ -167,6 +170,10 @@ void QtPresenter::WaitForEvents(int timeoutMs) {
     wake.setSingleShot(true);
     wake.start(timeoutMs);
   }
+  // A frame from another process of the user wakes the wait too; the queue takes it.
+  int peerFd = win::peer::ListenerFd();
+  std::unique_ptr<QSocketNotifier> peer;
+  if (peerFd >= 0) peer = std::make_unique<QSocketNotifier>(peerFd, QSocketNotifier::Read);
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

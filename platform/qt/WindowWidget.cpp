@@ -1,5 +1,10 @@
 #include "platform/qt/WindowWidget.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +20,7 @@
 #include "platform/qt/mdi/ChildCaption.h"
 #include "platform/win/backend/BackendCalls.h"
 #include "platform/win/caret/Caret.h"
+#include "platform/win/drop/DropFiles.h"
 #include "platform/win/gdi/Cp1252.h"
 #include "platform/win/input/InputEvents.h"
 #include "platform/win/input/KeyState.h"
@@ -74,6 +80,7 @@ void WindowWidget::Sync() {
     setWindowTitle(FromAnsi(win::detail::mdi::FrameCaption(hwnd_)));
   }
   if (geometry != this->geometry()) setGeometry(geometry);
+  setAcceptDrops((w->exStyle & win::WS_EX_ACCEPTFILES) != 0);
   if (const win::detail::WindowObject* p = w->IsChild() ? win::detail::Find(w->parent) : nullptr;
       p && !p->children.empty() && p->children.front() == hwnd_)
     raise();  // the core's front child, such as the active MDI child
@@ -330,5 +337,35 @@ void WindowWidget::AdoptWindowState() {
 }
 
 bool WindowWidget::focusNextPrevChild(bool) { return false; }
+
+}  // namespace qt
+
+namespace qt {
+
+std::vector<std::string> WindowWidget::LocalFiles(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+  return paths;
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void WindowWidget::dragMoveEvent(QDragMoveEvent* event) {
+  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void WindowWidget::dropEvent(QDropEvent* event) {
+  std::vector<std::string> paths = LocalFiles(event->mimeData());
+  win::detail::WindowObject* w = win::detail::Find(hwnd_);
+  if (paths.empty() || !w) return;
+  win::RECT client = win::detail::ClientAreaInWindow(*w);
+  QPoint at = event->position().toPoint();
+  if (win::detail::PostDroppedFiles(hwnd_, {at.x() - client.left, at.y() - client.top}, paths))
+    event->acceptProposedAction();
+}
 
 }  // namespace qt

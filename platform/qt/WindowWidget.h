@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "platform/win/Types.h"
 
+class QMimeData;
 class QScrollBar;
 
 namespace qt {
@@ -37,6 +40,9 @@ class WindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void Mouse(QMouseEvent* event, win::UINT message, bool doubleClick);
@@ -44,6 +50,8 @@ class WindowWidget : public QWidget {
   void ReportGeometry();
   void AdoptWindowState();
   QScrollBar* MakeBar(int bar);
+  // The local files of a drag (text/uri-list); empty when it holds none.
+  static std::vector<std::string> LocalFiles(const QMimeData* data);
 
   QtPresenter& presenter_;
   win::HWND hwnd_;

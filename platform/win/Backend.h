@@ -1,8 +1,9 @@
-// What platform/win asks of the presenter: message and font boxes, beeps, async key state, sound
-// devices.
+// What platform/win asks of the presenter: message boxes, the font, file and print dialogs,
+// beeps, async key state, sound devices.
 #pragma once
 
 #include "platform/win/Types.h"
+#include "platform/win/commdlg/DialogRequests.h"
 #include "platform/win/gdi/Fonts.h"
 
 namespace win {
@@ -65,6 +66,11 @@ class Backend {
   virtual int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) = 0;
   // The modal font dialog; TRUE when the user chose a font (written to *lpLogFont).
   virtual BOOL ChooseFont(CHOOSEFONTA& choice) = 0;
+  // The file dialog; TRUE with the answer filled in when the user chose. By default
+  // cancelled.
+  virtual BOOL FileDialog(FileDialogRequest& request);
+  // The print and print setup dialog; TRUE when confirmed. By default cancelled.
+  virtual BOOL PrintDialog(PrintDialogRequest& request);
   // Sounds the system sound of a beep type (MB_ICON... or 0xFFFFFFFF for the speaker).
   virtual void MessageBeep(UINT type) = 0;
   // The physical state of a virtual key now: bit 15 set while it is down. By default, the

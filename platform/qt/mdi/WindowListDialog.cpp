@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/AnsiText.h"
+#include "platform/qt/ProgramQueueLoop.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/input/Translate.h"
@@ -34,21 +35,7 @@ int ChooseWindowFromList(win::HWND owner, const std::vector<std::string>& titles
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
   win::HWND focus = win::GetFocus();
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.show();
-  while (guard && guard->isVisible()) {
-    win::MSG msg;
-    if (!win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
-      win::WaitMessage();
-      continue;
-    }
-    if (msg.message == win::WM_QUIT) {
-      win::PostQuitMessage(static_cast<int>(msg.wParam));  // for the caller's loop
-      break;
-    }
-    win::TranslateMessage(&msg);
-    win::DispatchMessageA(&msg);
-  }
+  RunInProgramQueue(&dialog);
   int chosen = guard && guard->result() == QDialog::Accepted ? list->currentRow() : -1;
   delete guard.data();
   if (win::IsWindow(focus)) win::SetFocus(focus);

@@ -8,6 +8,9 @@
 
 namespace win {
 
+BOOL Backend::FileDialog(FileDialogRequest&) { return FALSE; }
+BOOL Backend::PrintDialog(PrintDialogRequest&) { return FALSE; }
+
 namespace {
 Backend* installed = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "platform/win/backend/BackendCalls.h"
 
+#include "platform/win/commdlg/CommonDialogs.h"
+
 namespace win {
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
@@ -7,7 +9,9 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
 }
 
 BOOL ChooseFont(CHOOSEFONTA* choice) {
-  return choice ? CurrentBackend().ChooseFont(*choice) : FALSE;
+  if (!choice) return FALSE;
+  detail::CommonDialogScope dialog(choice->hwndOwner);
+  return CurrentBackend().ChooseFont(*choice);
 }
 
 BOOL MessageBeep(UINT type) {

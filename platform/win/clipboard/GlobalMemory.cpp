@@ -8,9 +8,14 @@ namespace win {
 
 namespace {
 
+constexpr std::uintptr_t kFirstHandle = 0x10;
+constexpr std::uintptr_t kLastHandle = 0xFFFF;
+
+std::uintptr_t Following(std::uintptr_t id) { return id >= kLastHandle ? kFirstHandle : id + 1; }
+
 struct Blocks {
   std::map<std::uintptr_t, std::vector<BYTE>> live;
-  std::uintptr_t next = 0x10;
+  std::uintptr_t next = kFirstHandle;
 };
 
 Blocks& TheBlocks() {
@@ -35,8 +40,12 @@ HGLOBAL GlobalAlloc(UINT, std::size_t bytes) {
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
+  // Handles fit in 16 bits, as a DDE message carries one in a word of its lParam: they
+  // wrap round, skipping live blocks, so a freed one comes back only after 65000 others.
+  if (blocks.live.size() >= kLastHandle - kFirstHandle) return nullptr;
+  while (blocks.live.count(blocks.next)) blocks.next = Following(blocks.next);
   const std::uintptr_t id = blocks.next;
-  blocks.next += 0x10;
+  blocks.next = Following(id);
   blocks.live[id] = std::move(block);
   return HandleFromValue<HGLOBAL>(id);
 }

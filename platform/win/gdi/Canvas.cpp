@@ -83,6 +83,7 @@ void MemoryCanvas::Resize(int width, int height, COLORREF fill) {
   if (width == width_ && height == height_) return;
   std::vector<Pixel> next(static_cast<std::size_t>(width) * height, PixelFromColor(fill));
   int w = std::min(width, width_), h = std::min(height, height_);
+  if (w <= 0) h = 0;  // nothing to keep (and an empty image has no rows to copy from)
   for (int y = 0; y < h; ++y)
     std::memcpy(&next[static_cast<std::size_t>(y) * width], Row(y), w * sizeof(Pixel));
   pixels_.swap(next);

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <string>
+
 #include "platform/win/Types.h"
+#include "platform/win/gdi/Fonts.h"
 
 namespace win {
 
@@ -20,6 +23,18 @@ constexpr COLORREF ColorFromPixel(Pixel p) {
   return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
 }
 
+// A line of text as a device context draws it: the cells' top-left corner, in device pixels.
+struct TextRun {
+  int x = 0;
+  int y = 0;
+  LOGFONTA font;
+  TEXTMETRICA metrics;
+  COLORREF color = 0;
+  std::string bytes;          // Windows-1252
+  std::vector<int> advances;  // one per byte
+  RECT clip{};
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -33,6 +48,9 @@ class Canvas {
   // Records pixels that changed so the presenter shows only those.
   virtual void AddDamage(const RECT& rect) = 0;
   virtual RECT TakeDamage() = 0;
+  // A canvas that keeps text as text (a printed page) takes the run and answers true; the
+  // others answer false and get the glyphs as pixels.
+  virtual bool TakeText(const TextRun&) { return false; }
 
   COLORREF GetPixel(int x, int y) const;
   void SetPixel(int x, int y, COLORREF color);

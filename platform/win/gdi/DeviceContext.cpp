@@ -72,6 +72,7 @@ int MapCoordinate(int v, int fromOrg, int toOrg, int num, int den) {
 namespace detail {
 
 Canvas* DeviceContext::Target() const {
+  if (printJob) return printTarget;
   if (memory) {
     GdiObject* b = FindGdi(bitmap, GdiKind::Bitmap);
     return b ? b->canvas.get() : nullptr;
@@ -143,6 +144,17 @@ HDC OpenWindowDC(HWND hwnd, const RECT& clip) {
   return NewDC(std::move(dc));
 }
 
+HDC OpenPrinterDC(std::shared_ptr<void> job, Canvas* page, int dpi, POINT offset) {
+  auto dc = std::make_unique<DeviceContext>();
+  dc->memory = true;  // drawn in memory, clipped to the page
+  dc->bitmap = DefaultBitmap();
+  dc->printJob = std::move(job);
+  dc->printTarget = page;
+  dc->dpi = dpi;
+  dc->printOffset = offset;
+  return NewDC(std::move(dc));
+}
+
 void CloseDC(HDC hdc) {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return;
@@ -165,7 +177,7 @@ HDC CreateCompatibleDC(HDC) {
 
 BOOL DeleteDC(HDC hdc) {
   detail::DeviceContext* dc = detail::FindDC(hdc);
-  if (!dc || !dc->memory) return FALSE;
+  if (!dc || (!dc->memory && !dc->printJob)) return FALSE;
   detail::CloseDC(hdc);
   return TRUE;
 }
@@ -400,7 +412,15 @@ int GetDeviceCaps(HDC hdc, int index) {
       return -1;
     case LOGPIXELSX:
     case LOGPIXELSY:
-      return 96;
+      return dc->dpi;
+    case PHYSICALOFFSETX:
+      return dc->printOffset.x;
+    case PHYSICALOFFSETY:
+      return dc->printOffset.y;
+    case PHYSICALWIDTH:
+      return t ? t->Width() + 2 * dc->printOffset.x : 0;
+    case PHYSICALHEIGHT:
+      return t ? t->Height() + 2 * dc->printOffset.y : 0;
     case SIZEPALETTE:
       return 0;
     default:

@@ -1,6 +1,7 @@
 // Device contexts: memory DCs, selected objects, colours, modes, clipping and mapping.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/win/Types.h"
@@ -23,6 +24,10 @@ inline constexpr int NUMCOLORS = 24;
 inline constexpr int LOGPIXELSX = 88;
 inline constexpr int LOGPIXELSY = 90;
 inline constexpr int SIZEPALETTE = 104;
+inline constexpr int PHYSICALWIDTH = 110;
+inline constexpr int PHYSICALHEIGHT = 111;
+inline constexpr int PHYSICALOFFSETX = 112;
+inline constexpr int PHYSICALOFFSETY = 113;
 
 inline constexpr int NULLREGION = 1;
 inline constexpr int SIMPLEREGION = 2;
@@ -81,6 +86,12 @@ struct DeviceContext {
   RECT clip{};           // device coordinates
   bool clipped = false;  // a memory DC clips to its bitmap until narrowed
   std::vector<DcState> saved;
+  // A printer DC: the page being drawn, the device's resolution and its unprintable margin;
+  // the job state lives as long as the DC.
+  Canvas* printTarget = nullptr;
+  int dpi = 96;
+  POINT printOffset;
+  std::shared_ptr<void> printJob;
 
   // nullptr when the window is gone.
   Canvas* Target() const;
@@ -101,6 +112,8 @@ struct DeviceContext {
 DeviceContext* FindDC(HDC hdc);
 // A DC over a window's client image with the given clip (client coordinates).
 HDC OpenWindowDC(HWND hwnd, const RECT& clip);
+// A printer DC drawing on page (which the job owns; it may change with each page).
+HDC OpenPrinterDC(std::shared_ptr<void> job, Canvas* page, int dpi, POINT offset);
 void CloseDC(HDC hdc);
 
 }  // namespace detail

@@ -35,14 +35,32 @@ int DrawRun(const DeviceContext& dc, FontFace& face, int x, int y, const char* t
   const TEXTMETRICA& tm = face.Metrics();
   Pixel fg = PixelFromColor(dc.Resolve(dc.textColor));
   COLORREF bk = dc.Resolve(dc.bkColor);
+  TextRun run;
+  run.x = x;
+  run.y = y;
+  run.metrics = tm;
+  run.color = dc.Resolve(dc.textColor);
+  run.bytes.assign(text, static_cast<std::size_t>(count));
+  run.clip = clip;
+  for (int i = 0; i < count; ++i)
+    run.advances.push_back(widths ? dc.ScaleX(widths[i])
+                                  : face.Advance(static_cast<unsigned char>(text[i])));
+  if (detail::GdiObject* font = detail::FindGdi(dc.font, detail::GdiKind::Font))
+    run.font = font->logFont;
+  const bool asText = count > 0 && t->TakeText(run);
   int start = x;
   for (int i = 0; i < count; ++i) {
     auto byte = static_cast<unsigned char>(text[i]);
-    int advance = widths ? dc.ScaleX(widths[i]) : face.Advance(byte);
+    int advance = run.advances[static_cast<std::size_t>(i)];
     RECT cell{x, y, x + advance, y + tm.tmHeight};
     RECT visible;
     if (IntersectRect(&visible, &cell, &clip)) {
       if (dc.bkMode == OPAQUE) t->Fill(visible, bk);
+      if (asText) {
+        t->AddDamage(visible);
+        x += advance;
+        continue;
+      }
       const GlyphImage& g = face.Glyph(byte);
       int gy0 = std::max(visible.top, y), gy1 = std::min(visible.bottom, y + g.height);
       int gx0 = std::max(visible.left, x), gx1 = std::min(visible.right, x + g.width);

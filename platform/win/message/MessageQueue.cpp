@@ -11,6 +11,9 @@
 #include "platform/win/input/InputState.h"
 #include "platform/win/message/Timer.h"
 #include "platform/win/paint/Painting.h"
+#include "platform/win/peer/PeerLink.h"
+#include "platform/win/peer/PrivateFolder.h"
+#include "platform/win/peer/SharedMessages.h"
 #include "platform/win/window/Messages.h"
 #include "platform/win/window/Presenter.h"
 #include "platform/win/window/WindowObject.h"
@@ -92,9 +95,24 @@ bool Retrieve(MSG* msg, HWND filter, UINT lo, UINT hi, bool remove) {
   return true;
 }
 
-std::vector<std::string>& RegisteredNames() {
-  static std::vector<std::string> names;
+struct Registered {
+  std::string name;
+  UINT id;
+};
+
+std::vector<Registered>& RegisteredHere() {
+  static std::vector<Registered> names;
   return names;
+}
+
+// The numbers are those of one private folder's table; another folder (tests) starts afresh.
+std::vector<Registered>& RegisteredFor(const std::string& folder) {
+  static std::string numberedIn;
+  if (folder != numberedIn) {
+    RegisteredHere().clear();
+    numberedIn = folder;
+  }
+  return RegisteredHere();
 }
 
 }  // namespace
@@ -108,8 +126,10 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd == HWND_BROADCAST) {
     for (HWND top : detail::WindowTable::Get().TopLevels())
       SendMessageA(top, message, wParam, lParam);
+    peer::BroadcastSend(message, wParam, lParam);
     return 0;
   }
+  if (peer::IsProxy(hwnd)) return peer::SendToProxy(hwnd, message, wParam, lParam);
   detail::WindowObject* w = detail::Find(hwnd);
   if (!w || !w->proc) return 0;
   WNDPROC proc = w->proc;  // w may be gone once the procedure returns
@@ -126,8 +146,10 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       detail::WindowObject* w = detail::Find(top);
       if (w && !w->owner) PostMessageA(top, message, wParam, lParam);
     }
+    peer::BroadcastPost(message, wParam, lParam);
     return TRUE;
   }
+  if (peer::IsProxy(hwnd)) return peer::PostToProxy(hwnd, message, wParam, lParam);
   if (hwnd && !detail::Find(hwnd)) return FALSE;
   MSG msg;
   msg.hwnd = hwnd;
@@ -170,6 +192,7 @@ void ResetQueue() {
 
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
   if (!msg) return FALSE;
+  peer::ServiceIncoming();
   if (Presenter* p = GetPresenter()) p->ProcessPendingEvents();
   return Retrieve(msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
@@ -177,6 +200,7 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;
   for (;;) {
+    peer::ServiceIncoming();
     if (Presenter* p = GetPresenter()) p->ProcessPendingEvents();
     if (Retrieve(msg, hwnd, filterMin, filterMax, true))
       return msg->message == WM_QUIT ? FALSE : TRUE;
@@ -224,13 +248,30 @@ void PostQuitMessage(int exitCode) {
 
 UINT RegisterWindowMessageA(LPCSTR name) {
   if (!name || !*name) return 0;
-  auto& names = RegisteredNames();
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (strcasecmp(names[i].c_str(), name) == 0) return WM_REGISTERED_FIRST + static_cast<UINT>(i);
-  if (names.size() >= 0x3FFF) return 0;
-  names.emplace_back(name);
-  return WM_REGISTERED_FIRST + static_cast<UINT>(names.size() - 1);
+  auto& names = RegisteredFor(peer::PrivateFolder());
+  for (const Registered& r : names)
+    if (strcasecmp(r.name.c_str(), name) == 0) return r.id;
+  // The number is the user's processes' shared one; without the private folder, ours alone.
+  UINT id = peer::SharedMessageId(name);
+  if (id == 0) {
+    id = WM_REGISTERED_FIRST;
+    for (const Registered& r : names) id = std::max(id, r.id + 1);
+    if (id > 0xFFFF) return 0;
+  }
+  names.push_back({name, id});
+  peer::Listen();  // a process that registered a message hears its broadcasts
+  return id;
 }
+
+namespace detail {
+
+bool IsRegisteredHere(UINT message) {
+  for (const Registered& r : RegisteredHere())
+    if (r.id == message) return true;
+  return false;
+}
+
+}  // namespace detail
 
 DWORD GetMessageTime() { return TheQueue().lastTime; }
 POINT GetMessagePosPoint() { return TheQueue().lastPos; }

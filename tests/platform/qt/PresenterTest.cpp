@@ -18,6 +18,7 @@
 #include "platform/qt/WindowWidget.h"
 #include "platform/win/backend/BackendCalls.h"
 #include "platform/win/input/KeyState.h"
+#include "platform/win/message/MessageQueue.h"
 #include "tests/platform/qt/SampleView.h"
 
 using namespace win;
@@ -68,6 +69,7 @@ void ReleaseKey(QWidget* w, int key, Qt::KeyboardModifiers mods = {}) {
 class PresenterTest : public testing::Test {
  protected:
   void SetUp() override {
+    win::detail::ResetQueue();  // nothing left by an earlier test (a WM_QUIT ends a dialog)
     platform = std::make_unique<qt::QtPlatform>();
     view = std::make_unique<sample::SampleView>(12, 50, 40);
     RunLoop();
