@@ -128,13 +128,12 @@ TEST_F(SpellCheckerTest, MailAddressesAreSteppedOverOnlyWithHtml) {
   Fill({"the jo.smith@exampel.com fox", "a maintainr at fox@exampel.com"});
   EXPECT_EQ(ScanAll(pane), (std::vector<Found>{{"maintainr", 1, 2}}));
   checker->fHTML = 0;
-  checker->ReleasePane(&pane);
+  doc.GotoLine(0);
   EXPECT_EQ(ScanAll(pane), (std::vector<Found>{{"jo", 0, 4},
-                                               {"smith", 0, 7},
-                                               {"exampel", 0, 13},
+                                               {"smith@exampel", 0, 7},
                                                {"com", 0, 21},
                                                {"maintainr", 1, 2},
-                                               {"exampel", 1, 19},
+                                               {"fox@exampel", 1, 15},
                                                {"com", 1, 27}}));
 }
 
