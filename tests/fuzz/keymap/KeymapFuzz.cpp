@@ -7,35 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/DocumentStatus.h"
 #include "editor/view/keymaps/Keymap.h"
 #include "editor/view/keymaps/KeymapFiles.h"
 #include "editor/view/keymaps/KeymapText.h"
 #include "editor/view/keymaps/PrefixKeyList.h"
 #include "platform/win/backend/NullBackend.h"
+#include "tests/fuzz/ConfigFolder.h"
 #include "tests/fuzz/FuzzFile.h"
-
-namespace {
-
-// The qConfig folder of a program in the scratch folder.
-const std::string& ConfigFolder() {
-  static const std::string folder = [] {
-    const std::string program = fuzz::Folder().Path() + "/prog";
-    std::filesystem::create_directories(program);
-    static EditorOptions options(program + "/vexa32");
-    std::string config = options.Folder(EditorOptions::kConfigFolder)->Text();
-    std::filesystem::create_directories(config);
-    return config;
-  }();
-  return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   SetDocumentStatusReporter([](const char*, int, int) {});
-  const std::string& config = ConfigFolder();
+  const std::string& config = fuzz::ConfigFolder();
   fuzz::WriteFile(config + "Fuzz.BND", data, size);
   std::string name = "fuzz";
   auto keymap = std::make_unique<Keymap>();
