@@ -9,33 +9,15 @@
 #include <memory>
 #include <vector>
 
+#include "benchmarks/platform/qt/BenchmarkApp.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowWidget.h"
 #include "tests/platform/qt/SampleView.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "platform_qt_benchmark";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Never destroyed: Qt's own globals are gone by the time static objects would be.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-// The program's loop until the widget has shown a new paint.
-void RunUntilPainted(qt::QtPresenter& presenter, unsigned long before) {
-  while (presenter.PaintCount() == before) {
-    win::MSG msg;
-    while (win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
-      win::TranslateMessage(&msg);
-      win::DispatchMessageA(&msg);
-    }
-    QApplication::processEvents();
-  }
-}
+using bench::App;
+using bench::RunUntilPainted;
 
 void BM_KeyToScreen(benchmark::State& state) {
   App();

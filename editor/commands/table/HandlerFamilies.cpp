@@ -4,8 +4,10 @@
 #include <array>
 
 #include "editor/commands/table/CommandTable.h"
+#include "editor/commands/view/ViewCommands.h"
 
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
-  static const std::array<std::span<const CommandHandlerBinding>, 0> families = {};
+  static const std::array<std::span<const CommandHandlerBinding>, 1> families = {
+      ViewCommandHandlers()};
   return families;
 }

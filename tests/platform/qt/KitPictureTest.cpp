@@ -21,6 +21,7 @@
 #include "platform/qt/WindowPicture.h"
 #include "platform/win/Gui.h"
 #include "platform/win/resources/Resources.h"
+#include "tests/platform/qt/ProgramLoop.h"
 
 using namespace win;
 
@@ -28,16 +29,7 @@ namespace {
 
 // The QApplication is the one PresenterTest.cpp's environment makes for the whole binary.
 
-void RunLoop(int rounds = 5) {
-  for (int i = 0; i < rounds; ++i) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    QApplication::processEvents();
-  }
-}
+using qttest::RunLoop;
 
 // A bar painted as the toolbar and the status line look: button-face strip, framed cells.
 class Bar : public kit::MarginBar {

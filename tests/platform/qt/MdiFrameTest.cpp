@@ -20,22 +20,14 @@
 #include "platform/qt/menu/MenuPresenter.h"
 #include "platform/win/Gui.h"
 #include "platform/win/mdi/MdiClient.h"
+#include "tests/platform/qt/ProgramLoop.h"
 
 using namespace win;
 
 namespace {
 
 // The QApplication is the one PresenterTest.cpp makes for the whole run.
-void Loop(int rounds = 5) {
-  for (int i = 0; i < rounds; ++i) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    QApplication::processEvents();
-  }
-}
+void Loop(int rounds = 5) { qttest::RunLoop(rounds); }
 
 HWND g_client = nullptr;
 std::vector<UINT> g_commands;

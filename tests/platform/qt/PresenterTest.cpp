@@ -19,6 +19,7 @@
 #include "platform/win/backend/BackendCalls.h"
 #include "platform/win/input/KeyState.h"
 #include "platform/win/message/MessageQueue.h"
+#include "tests/platform/qt/ProgramLoop.h"
 #include "tests/platform/qt/SampleView.h"
 
 using namespace win;
@@ -43,17 +44,7 @@ class QtEnvironment : public testing::Environment {
 
 testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-// The program's loop: takes and dispatches everything, letting Qt run while the queue is empty.
-void RunLoop(int rounds = 5) {
-  for (int i = 0; i < rounds; ++i) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    QApplication::processEvents();
-  }
-}
+using qttest::RunLoop;
 
 void SendKey(QWidget* w, int key, const QString& text, bool autoRepeat = false,
              Qt::KeyboardModifiers mods = {}) {
