@@ -14,5 +14,7 @@ struct EmbeddedScript {
 };
 
 std::span<const EmbeddedScript> EmbeddedScripts();
+// The pictures under resources/images/ (program "images"; name "images/<file>").
+std::span<const EmbeddedScript> EmbeddedImages();
 
 }  // namespace resources

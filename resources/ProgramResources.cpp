@@ -14,6 +14,8 @@ bool InstallProgramResources(std::string_view program, std::string& error) {
     if (!script.Add(embedded.name, std::string_view(embedded.text, embedded.size), error))
       return false;
   }
+  for (const EmbeddedScript& image : EmbeddedImages())
+    script.AddFile(image.name, std::string_view(image.text, image.size));
   win::InstallResources(std::move(script));
   return true;
 }

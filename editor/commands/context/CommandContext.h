@@ -18,7 +18,6 @@ class DocumentType;
 class Keymap;
 class MainStatusBar;
 class RegexMatcher;
-class TemplateSetList;
 class TextDocument;
 
 class CommandContext {
@@ -81,6 +80,10 @@ class CommandContext {
   int TrackShiftKey(int virtualKey, int down, int repeatCount, int keyFlags);
   int OpenHandedOverFile();
 
+  // The typed-character path (TypedCharacters.cpp): flags 4 Alt, 2 Ctrl. 1 when the
+  // character was dealt with, 0 without a document or with a read-only one.
+  int InsertTypedChar(int character, int flags);
+
   // A status message on the frame's status bar with the beep of a kind (ReportStatus).
   void Report(const char* text, int beepKind);
   // Refuses a read-only document with message 2916 and beep 64; true when refused.
@@ -94,7 +97,7 @@ class CommandContext {
   DocumentType* documentType = nullptr;         // borrowed
   ContextFrame* frame = nullptr;                // borrowed
   MainStatusBar* statusBar = nullptr;           // borrowed
-  TemplateSetList* templateSets = nullptr;      // borrowed
+  ContextTemplates* templateSets = nullptr;     // borrowed
   ContextPane* pane = nullptr;                  // borrowed
   ContextOutputWindow* outputWindow = nullptr;  // borrowed; never set together with a pane
   std::unique_ptr<Keymap> keymap;

@@ -2,6 +2,8 @@
 // keyboard-macro recording, the pane refresh and the pending key prefix.
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
+#include "editor/document/text/TextDocument.h"
+#include "editor/document/undo/UndoManager.h"
 #include "editor/view/binding/ContextPane.h"
 #include "editor/view/keymaps/CommandNames.h"
 #include "editor/view/keymaps/Keymap.h"
@@ -38,6 +40,8 @@ int CommandContext::DispatchCommand(win::WPARAM commandEvent) {
     if (recorder != nullptr && recorder->IsRecording() && IsRecordedCommand(id))
       recorder->RecordCommand(id);
     refresh = true;
+    // One command is undone as one group.
+    if (document != nullptr) document->GetUndoManager().NextGroup();
     result = row->handler(*this);
     CheckPane();
     if (refresh && pane != nullptr) pane->Refresh(ContextPane::kRepaintChangedLines);

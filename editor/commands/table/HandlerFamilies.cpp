@@ -3,11 +3,17 @@
 // is a list of {id, handler} in a file named after its menu; list it here when it lands.
 #include <array>
 
+#include "editor/commands/editing/EditingCommands.h"
+#include "editor/commands/marking/MarkingCommands.h"
+#include "editor/commands/movement/MovementCommands.h"
+#include "editor/commands/search/SearchCommands.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/commands/view/ViewCommands.h"
 
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
-  static const std::array<std::span<const CommandHandlerBinding>, 1> families = {
-      ViewCommandHandlers()};
+  static const std::array<std::span<const CommandHandlerBinding>, 6> families = {
+      MovementCommands(), MarkingCommands(), EditingCommands(),
+      EnterCommands(),    SearchCommands(),  ViewCommandHandlers(),
+  };
   return families;
 }

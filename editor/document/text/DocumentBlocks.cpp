@@ -149,6 +149,13 @@ int TextDocument::DeleteMark() {
     }
     return 1;
   }
+  // A one-line stream mark: the cursor within or after the deleted text moves left with it,
+  // so that typed text takes the mark's place.
+  if (type != kColumnMark && cursor.line == c1.line && cursor.column > c1.column) {
+    const int width = c2.column - c1.column;
+    MoveCursorTo(cursor.line, cursor.column >= c2.column ? cursor.column - width : c1.column);
+    return 1;
+  }
   MoveCursorTo(cursor.line, cursor.column);
   return 1;
 }

@@ -33,6 +33,18 @@ class PaneScroller : public Scroller, public ContextScroller {
   int VisibleColumns() const override { return visibleCells.right - visibleCells.left; }
   int VisibleLines() const override { return visibleCells.bottom - visibleCells.top; }
   int LeftColumn() const override { return positionX; }
+  int TopLine() const override { return positionY; }
+  bool ScrollVertically(int request) override {
+    const int before = positionY;
+    OnVScroll(request, 0);
+    return positionY != before;
+  }
+  bool ScrollHorizontally(int request) override {
+    const int before = positionX;
+    OnHScroll(request, 0);
+    return positionX != before;
+  }
+  void HoldView() override { holdView = 1; }
 
   int marginX = 0;
   int marginY = 0;

@@ -33,7 +33,8 @@ class Parser {
   Parser(std::string_view source, std::string_view text) : source_(source), text_(text) {}
 
   bool Run(std::map<UINT, std::string>& strings, std::map<UINT, MenuTemplate>& menus,
-           std::map<UINT, DialogTemplate>& dialogs) {
+           std::map<UINT, DialogTemplate>& dialogs, std::map<UINT, std::string>& bitmaps,
+           std::map<UINT, std::string>& icons) {
     while (NextLine()) {
       const std::string& word = Word(0);
       if (failed_) return false;
@@ -54,8 +55,15 @@ class Parser {
           return false;
         if (!dialogs.emplace(dialog.id, std::move(dialog)).second)
           return Fail("dialog " + number + " given twice");
+      } else if (word == "BITMAP" || word == "ICON") {
+        UINT id = 0;
+        std::string file;
+        if (!Count(3) || !Number(1, id) || !Text(2, file)) return false;
+        auto& images = word == "BITMAP" ? bitmaps : icons;
+        if (!images.emplace(id, std::move(file)).second)
+          return Fail((word == "BITMAP" ? "bitmap " : "icon ") + tokens_[1].text + " given twice");
       } else {
-        return Fail("expected STRINGTABLE, MENU or DIALOG, found " + word);
+        return Fail("expected STRINGTABLE, MENU, DIALOG, BITMAP or ICON, found " + word);
       }
     }
     return !failed_;
@@ -308,15 +316,20 @@ bool ResourceScript::Add(std::string_view source, std::string_view text, std::st
   std::map<UINT, std::string> strings;
   std::map<UINT, MenuTemplate> menus;
   std::map<UINT, DialogTemplate> dialogs;
+  std::map<UINT, std::string> bitmaps, icons;
   Parser parser(source, text);
-  if (!parser.Run(strings, menus, dialogs)) {
+  if (!parser.Run(strings, menus, dialogs, bitmaps, icons)) {
     error = parser.error;
     return false;
   }
   if (!Disjoint(strings_, strings, source, "string", error) ||
       !Disjoint(menus_, menus, source, "menu", error) ||
-      !Disjoint(dialogs_, dialogs, source, "dialog", error))
+      !Disjoint(dialogs_, dialogs, source, "dialog", error) ||
+      !Disjoint(bitmaps_, bitmaps, source, "bitmap", error) ||
+      !Disjoint(icons_, icons, source, "icon", error))
     return false;
+  bitmaps_.merge(bitmaps);
+  icons_.merge(icons);
   strings_.merge(strings);
   menus_.merge(menus);
   dialogs_.merge(dialogs);
@@ -336,6 +349,25 @@ const MenuTemplate* ResourceScript::Menu(UINT id) const {
 const DialogTemplate* ResourceScript::Dialog(UINT id) const {
   auto it = dialogs_.find(id);
   return it == dialogs_.end() ? nullptr : &it->second;
+}
+
+const std::string* ResourceScript::BitmapFile(UINT id) const {
+  auto it = bitmaps_.find(id);
+  return it == bitmaps_.end() ? nullptr : &it->second;
+}
+
+const std::string* ResourceScript::IconFile(UINT id) const {
+  auto it = icons_.find(id);
+  return it == icons_.end() ? nullptr : &it->second;
+}
+
+void ResourceScript::AddFile(std::string name, std::string_view bytes) {
+  files_[std::move(name)] = std::string(bytes);
+}
+
+const std::string* ResourceScript::File(const std::string& name) const {
+  auto it = files_.find(name);
+  return it == files_.end() ? nullptr : &it->second;
 }
 
 }  // namespace win

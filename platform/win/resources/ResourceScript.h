@@ -1,4 +1,5 @@
-// A resource script parsed: string tables, menu templates and dialog templates by number.
+// A resource script parsed: string tables, menu templates, dialog templates, bitmaps and icons
+// by number.
 #pragma once
 
 #include <map>
@@ -52,12 +53,22 @@ class ResourceScript {
   const std::string* String(UINT id) const;
   const MenuTemplate* Menu(UINT id) const;
   const DialogTemplate* Dialog(UINT id) const;
+  // The image file a BITMAP or ICON entry names (relative to the resources folder), or null.
+  const std::string* BitmapFile(UINT id) const;
+  const std::string* IconFile(UINT id) const;
+
+  // The bytes of an image file the entries name, as the build embedded it.
+  void AddFile(std::string name, std::string_view bytes);
+  const std::string* File(const std::string& name) const;
   const std::map<UINT, std::string>& Strings() const { return strings_; }
 
  private:
   std::map<UINT, std::string> strings_;
   std::map<UINT, MenuTemplate> menus_;
   std::map<UINT, DialogTemplate> dialogs_;
+  std::map<UINT, std::string> bitmaps_;
+  std::map<UINT, std::string> icons_;
+  std::map<std::string, std::string> files_;
 };
 
 }  // namespace win

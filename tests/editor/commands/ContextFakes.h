@@ -2,6 +2,7 @@
 // scroller, an output window, a status bar and a main frame that record what they are asked.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "editor/shell/status/MainStatusBar.h"
 #include "editor/view/binding/ContextPane.h"
 #include "platform/win/menu/Menus.h"
+#include "platform/win/window/Messages.h"
 
 class TextDocument;
 
@@ -18,14 +20,37 @@ class FakeScroller : public ContextScroller {
   int VisibleColumns() const override { return columns; }
   int VisibleLines() const override { return lines; }
   int LeftColumn() const override { return left; }
+  int TopLine() const override { return top; }
   void ScrollTo(int column, int line) override {
     left = column;
     top = line;
   }
+  // Pages are one line or column short of the view; the top stays within 0..lastTop.
+  bool ScrollVertically(int request) override {
+    const int step = request == win::SB_LINEUP || request == win::SB_LINEDOWN ? 1 : lines - 1;
+    const bool up = request == win::SB_LINEUP || request == win::SB_PAGEUP;
+    const int wanted = std::clamp(up ? top - step : top + step, 0, lastTop);
+    if (wanted == top) return false;
+    top = wanted;
+    return true;
+  }
+  bool ScrollHorizontally(int request) override {
+    const int step = request == win::SB_LINELEFT || request == win::SB_LINERIGHT ? 1 : columns;
+    const bool left_ = request == win::SB_LINELEFT || request == win::SB_PAGELEFT;
+    const int wanted = std::max(0, left_ ? left - step : left + step);
+    if (wanted == left) return false;
+    left = wanted;
+    return true;
+  }
+  void HoldView() override { held = true; }
+  void SetExtent(int width, int height) override { extent = {width, height}; }
   int columns = 100;
   int lines = 30;
   int left = 0;
   int top = 0;
+  int lastTop = 1000000;
+  bool held = false;
+  std::pair<int, int> extent{0, 0};
 };
 
 class FakePane : public ContextPane {
@@ -74,7 +99,7 @@ class FakeFrame : public ContextFrame {
   };
   win::HWND Window() const override { return window; }
   MainStatusBar* StatusBar() override { return &statusBar; }
-  TemplateSetList* TemplateSets() override { return nullptr; }
+  ContextTemplates* TemplateSets() override { return nullptr; }
   int OpenDocument(const char* name, int line, int flags) override {
     opened.push_back({name, line, flags});
     return 1;

@@ -79,8 +79,8 @@ TEST_F(Dispatcher, CounterPrefixAndRowsWithoutCommand) {
   } cases[] = {
       {5000, 0, 1},  // outside the table: the frame passes it on
       {cmd::kUnassigned, 0, 2},
-      {cmd::FileOpen, 0, 3},  // a row whose command is not built yet
-      {cmd::MarkCUAEnd, 0, 3},
+      {cmd::FileOpen, 0, 3},    // a row whose command is not built yet
+      {cmd::MarkCUAEnd, 1, 3},  // ends a shift-key mark; the counter stays
       {cmd::MarkCUAStart, 5, 3},
       {cmd::FileNew, 5, 4},
   };
@@ -92,7 +92,7 @@ TEST_F(Dispatcher, CounterPrefixAndRowsWithoutCommand) {
     EXPECT_FALSE(context_->keymap->HasPendingPrefix()) << c.id;
   }
   EXPECT_EQ(handled, (std::vector<int>{3, 4}));
-  EXPECT_EQ(pane_.refreshes, 2);
+  EXPECT_EQ(pane_.refreshes, 3);
 }
 
 TEST_F(Dispatcher, RecordingRefreshAndADeadPane) {

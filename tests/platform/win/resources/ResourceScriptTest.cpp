@@ -90,7 +90,8 @@ TEST(ResourceScript, ReportsWhereAScriptIsWrong) {
        "s:2: expected STYLE, FONT, a control or END, found BUTTON"},
       {"DIALOG 5 \"d\" 0 0 10 10\n LTEXT 1 \"b\" 0 0 1 1 bad-style\nEND\n",
        "s:2: bad style bad-style"},
-      {"ACCELERATORS 91\n", "s:1: expected STRINGTABLE, MENU or DIALOG, found ACCELERATORS"},
+      {"ACCELERATORS 91\n",
+       "s:1: expected STRINGTABLE, MENU, DIALOG, BITMAP or ICON, found ACCELERATORS"},
       // Found by fuzzing: the message took the number from the END line's freed tokens.
       {"MENU 30\nEND\nMENU 0000000000000000000030\nEND\n",
        "s:4: menu 0000000000000000000030 given twice"},

@@ -1,0 +1,266 @@
+#include "editor/shell/frame/MainFrame.h"
+
+#include <ctime>
+#include <utility>
+
+#include "editor/commands/context/CommandContext.h"
+#include "editor/commands/table/CommandTable.h"
+#include "editor/document/clipboard/EditorClipboard.h"
+#include "editor/document/doctypes/DocumentTypeTable.h"
+#include "editor/document/helpers/MessageText.h"
+#include "editor/document/helpers/WaitCursor.h"
+#include "editor/document/options/EditorOptions.h"
+#include "editor/document/text/TextDocument.h"
+#include "editor/shell/frame/FrameCommands.h"
+#include "editor/shell/frame/FrameStatusBar.h"
+#include "editor/shell/frame/HelpContexts.h"
+#include "editor/shell/frame/MessagePumps.h"
+#include "editor/shell/status/ReportStatus.h"
+#include "editor/view/pane/EditPane.h"
+#include "editor/view/window/DocumentWindow.h"
+#include "editor/view/window/WindowKinds.h"
+#include "platform/help/WinHelp.h"
+#include "platform/kit/Application.h"
+#include "platform/win/Gui.h"
+
+namespace {
+
+MainFrame* theFrame = nullptr;
+constexpr int kBackupStarted = 4141;
+constexpr int kHelpFailed = 4160;
+
+win::HMENU LoadMenuResource(int id) {
+  return win::LoadMenuA(
+      kit::Application::Current() ? kit::Application::Current()->Instance() : nullptr,
+      win::MAKEINTRESOURCEA(id));
+}
+
+// The window menu of the MDI client: the first pop-up of menu 81.
+win::HMENU WindowMenuPopup() {
+  win::HMENU menu = LoadMenuResource(MainFrame::kWindowMenu);
+  return menu ? win::GetSubMenu(menu, 0) : nullptr;
+}
+
+}  // namespace
+
+MainFrame* MainFrame::Instance() { return theFrame; }
+
+MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::string> arguments)
+    : kit::MdiFrame(caption, WindowMenuPopup(), kFirstChildId),
+      arguments_(std::move(arguments)),
+      startShowCommand_(showCommand) {
+  theFrame = this;
+  options_ = std::make_unique<EditorOptions>();
+  BuildMenus();
+  statusBar_ = new FrameStatusBar(this);
+  statusBar_->SetDeleteWithWindow(true);
+  statusBar_->Bind(win::WM_DESTROY, this, &MainFrame::OnStatusBarGone);
+  if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
+  context_ = std::make_unique<CommandContext>(this);
+  InstallFrameCommands();
+  clipboard_ = std::make_unique<EditorClipboard>(Handle());
+  documentTypes_ = std::make_unique<DocumentTypeTable>();
+  fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
+  BindRegistered("VexaFileReload", this, &MainFrame::OnFileReload);
+  Bind(win::WM_ACTIVATEAPP, this, &MainFrame::OnActivateApp);
+  Bind(win::WM_INITMENUPOPUP, this, &MainFrame::OnInitMenuPopup);
+  Bind(win::WM_QUERYENDSESSION, this, &MainFrame::OnQueryEndSession);
+  BindRegistered("VexaDialogHelp", this, &MainFrame::OnDialogHelp);
+  // Beside the program, its name's case kept.
+  if (const DynString* folder = options_->Folder(EditorOptions::kProgramFolder))
+    helpFile_ = std::string(folder->Text()) + "Vexa.hlp";
+  closing_ = 0;
+  if (kit::Application* app = kit::Application::Current()) {
+    app->AddIdleHandler(this, &MainFrame::WaitIdle);
+    app->AddIdleHandler(this, &MainFrame::AutoSaveIdle);
+    app->AddIdleHandler(this, &MainFrame::DocumentIdle);
+    app->SetMainWindow(this);
+  }
+  RestoreFramePlacement();
+  LoadRecentFiles();
+  if (ReadStartupFiles() > 0 && showState_ == 2) showState_ = 3;
+  options_->RestoreLastDirectory();
+  Show(showState_ == 3 ? win::SW_SHOWMAXIMIZED
+                       : (showState_ == 2 ? win::SW_SHOWMINIMIZED : win::SW_SHOWNORMAL));
+}
+
+MainFrame::~MainFrame() {
+  PumpMessages();
+  if (kit::Application* app = kit::Application::Current()) {
+    app->RemoveIdleHandler(this, &MainFrame::DocumentIdle);
+    app->RemoveIdleHandler(this, &MainFrame::AutoSaveIdle);
+    app->RemoveIdleHandler(this, &MainFrame::WaitIdle);
+  }
+  SaveFramePlacement();
+  SaveRecentFiles();
+  if (helpUsed_) win::WinHelpA(Handle(), helpFile_.c_str(), win::HELP_QUIT, 0);
+  context_.reset();
+  documentTypes_.reset();
+  clipboard_.reset();
+  // The options write the INI file back last.
+  options_.reset();
+  theFrame = nullptr;
+}
+
+void MainFrame::BuildMenus() {
+  win::HMENU bar = LoadMenuResource(kMenuBar);
+  if (bar == nullptr) bar = win::CreateMenu();
+  if (win::HMENU window = WindowMenu())
+    win::AppendMenuA(bar, win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(window), "&Window");
+  if (win::HMENU help = LoadMenuResource(kHelpMenu))
+    win::AppendMenuA(bar, win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(win::GetSubMenu(help, 0)),
+                     "&Help");
+  SetMenu(bar);
+}
+
+MainStatusBar* MainFrame::StatusBar() { return statusBar_; }
+
+win::LRESULT MainFrame::OnStatusBarGone(const kit::Event&) {
+  // Nothing reports to a bar that is gone.
+  statusBar_ = nullptr;
+  if (context_) context_->statusBar = nullptr;
+  return 0;
+}
+
+void MainFrame::UpdateStatusBarVisibility() {
+  if (statusBar_) statusBar_->Show(options_->statusBar ? win::SW_SHOW : win::SW_HIDE);
+}
+
+int MainFrame::OnClose() {
+  closing_ = 1;
+  if (!CloseAllWindows(1)) {
+    closing_ = 0;
+    return 1;
+  }
+  PumpMessages();
+  win::PostQuitMessage(0);
+  // The window stays until the frame is destroyed after the loop, so that its placement is
+  // still there to be saved.
+  return 1;
+}
+
+int MainFrame::OnCommand(int id) {
+  const CommandEntry* row = CommandRow(id);
+  if (context_ && row != nullptr && row->handler != nullptr) {
+    context_->DispatchCommand(static_cast<win::WPARAM>(id));
+    return 1;
+  }
+  return kit::MdiFrame::OnCommand(id);
+}
+
+void MainFrame::PumpMessages() { ::PumpMessages(); }
+
+win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
+  if (e.wParam && !activating_) {
+    activating_ = true;
+    // Asked later, so that the activation ends before any question shows.
+    for (DocumentWindow* window : DocumentWindows())
+      win::PostMessageA(Handle(), fileReloadMessage_, 0,
+                        reinterpret_cast<win::LPARAM>(window->Pane()));
+    activating_ = false;
+  }
+  return 0;
+}
+
+win::LRESULT MainFrame::OnFileReload(const kit::Event& e) {
+  // The pane may have gone since the message was posted: only a live one is asked about.
+  auto* posted = reinterpret_cast<EditPane*>(e.lParam);
+  for (DocumentWindow* window : DocumentWindows())
+    if (window->Pane() == posted && context_) context_->QueryReloadChangedFile(posted);
+  return 1;
+}
+
+win::LRESULT MainFrame::OnQueryEndSession(const kit::Event&) {
+  if (!CloseAllWindows(1)) return 0;
+  SaveRecentFiles();
+  return 1;
+}
+
+int MainFrame::ShowHelp(win::UINT command, win::UINT_PTR data) {
+  const int shown = win::WinHelpA(Handle(), helpFile_.c_str(), command, data) ? 1 : 0;
+  if (shown) helpUsed_ = true;
+  if (!helpUsed_)
+    ReportStatus(statusBar_, TheMessageText().Format(kHelpFailed, helpFile_.c_str()), -1);
+  return shown;
+}
+
+win::LRESULT MainFrame::OnDialogHelp(const kit::Event& e) {
+  const std::uint32_t context = HelpContextForDialog(static_cast<int>(e.wParam));
+  if (context != 0)
+    ShowHelp(win::HELP_CONTEXT, context);
+  else
+    ShowHelp(win::HELP_INDEX, 0);
+  return 1;
+}
+
+void MainFrame::AutoSaveIdle() {
+  if (closing_ != 0 || !options_->autoBackup) return;
+  const std::time_t now = std::time(nullptr);
+  const double interval = options_->backupInterval * 60.0;
+  for (DocumentWindow* window : DocumentWindows()) {
+    if (closing_ != 0) break;
+    TextDocument* document = window->Pane()->Document();
+    if (document == nullptr || !document->IsModified()) continue;
+    const std::time_t stamp = document->EditTime();
+    if (stamp >= now || std::difftime(now, stamp) <= interval) continue;
+    WaitCursorScope wait;
+    ReportStatus(statusBar_, TheMessageText().Load(kBackupStarted), 0);
+    if (::PumpMessages()) return;
+    document->WriteBackup();
+  }
+}
+
+void MainFrame::DocumentIdle() {
+  for (DocumentWindow* window : DocumentWindows()) window->UpdateCaption();
+}
+
+void MainFrame::WaitIdle() {
+  if (closing_ == 0) win::WaitMessage();
+}
+
+std::vector<ContextFrame::Child> MainFrame::Children() const {
+  std::vector<Child> children;
+  for (win::HWND child : kit::MdiFrame::Children())
+    children.push_back({child, GetWindowKind(child)});
+  return children;
+}
+
+std::vector<DocumentWindow*> MainFrame::DocumentWindows() const {
+  std::vector<DocumentWindow*> windows;
+  for (win::HWND child : kit::MdiFrame::Children()) {
+    if (GetWindowKind(child) != WindowKind::kDocument) continue;
+    if (auto* window = dynamic_cast<DocumentWindow*>(kit::Window::FromHandle(child)))
+      windows.push_back(window);
+  }
+  return windows;
+}
+
+DocumentWindow* MainFrame::ActiveDocumentWindow() const {
+  return dynamic_cast<DocumentWindow*>(ActiveChild());
+}
+
+bool MainFrame::IsChildMaximized() const {
+  bool maximized = false;
+  return ActiveChildHandle(&maximized) != nullptr && maximized;
+}
+
+// PaneCommands: the pane's requests go to the command context.
+void MainFrame::SelectPane(ContextPane* pane) {
+  if (context_) context_->SelectPane(pane);
+}
+
+void MainFrame::ShowCursorPosition(win::HWND window, int line, int column) {
+  if (context_) context_->ShowCursorPosition(window, line, column);
+}
+
+int MainFrame::InsertTypedChar(int character, int modifiers) {
+  return context_ ? context_->InsertTypedChar(character, modifiers) : 0;
+}
+
+int MainFrame::RunCommand(int, int runId) {
+  return context_ ? context_->DispatchCommand(static_cast<win::WPARAM>(runId)) : 0;
+}
+
+int MainFrame::OpenAssociatedFile(int index) {
+  return context_ ? context_->OpenAssociatedFile(index) : 0;
+}

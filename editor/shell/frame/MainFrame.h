@@ -1,0 +1,155 @@
+// The editor's one MDI frame: it owns the long-lived objects of the program (options,
+// command context, status bar, clipboard, document types), opens, saves and closes the
+// documents, keeps the recent files, the start-up files and its own placement, and routes
+// menu commands to the command context.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/commands/context/ContextSeams.h"
+#include "editor/view/pane/PaneSeams.h"
+#include "platform/kit/Mdi.h"
+
+class CommandContext;
+class DocumentTypeTable;
+class DocumentWindow;
+class EditorClipboard;
+class EditorOptions;
+class FrameStatusBar;
+class ContextTemplates;
+
+class MainFrame : public kit::MdiFrame,
+                  public ContextFrame,
+                  public DocumentHost,
+                  public PaneCommands {
+ public:
+  static constexpr int kMenuBar = 80;
+  static constexpr int kWindowMenu = 81;
+  static constexpr int kHelpMenu = 82;
+  static constexpr int kFirstChildId = 1500;
+  static constexpr int kRecentSlots = 2;
+  static constexpr int kNameLength = 256;
+  static constexpr int kRecentSeparator = 2000;
+
+  // Results of CloseChildWindow.
+  enum : int { kCloseCancelled = 0, kNotClosable = 1, kClosed = 2 };
+
+  MainFrame(const char* caption, int showCommand, std::vector<std::string> arguments);
+  ~MainFrame() override;
+
+  // The program-wide frame; null before construction and after destruction.
+  static MainFrame* Instance();
+
+  // Documents (OpenDocument is the context's below: name or none, 1-based line, read-only).
+  int OpenCommandLineFiles();
+  int ReadStartupFiles();
+  void RecordStartupFile(const char* name, int line);
+  void LoadRecentFiles();
+  void SaveRecentFiles();
+  void AddRecentFile(const char* name);
+  const std::string& RecentFile(int slot) const { return recent_[slot]; }
+  int SaveDocumentWindow(DocumentWindow* window);
+  int CloseChildWindow(kit::MdiChild* window, int recordStartup, int addRecent);
+  bool CloseAllWindows(int recordStartup);
+  DocumentWindow* ActiveDocumentWindow() const;
+  std::vector<DocumentWindow*> DocumentWindows() const;
+
+  // Windows and menus.
+  void TileWindows(int mode);
+  int SetAllWindowsState(int showCommand);
+  int ShowDocumentList();
+  void UpdateMenuPopup(win::HMENU popup, int position);
+  bool IsChildMaximized() const;
+  void UpdateStatusBarVisibility();
+
+  // Placement in the INI file's [Frame Size].
+  void RestoreFramePlacement();
+  void SaveFramePlacement();
+  int ShowState() const { return showState_; }
+  const win::RECT& NormalRect() const { return normalRect_; }
+
+  // WinHelp on the program's help file; a failure before the first success reports 4160.
+  int ShowHelp(win::UINT command, win::UINT_PTR data);
+  const std::string& HelpFile() const { return helpFile_; }
+
+  CommandContext* Context() const { return context_.get(); }
+  FrameStatusBar* Bar() const { return statusBar_; }
+  EditorOptions* Options() const { return options_.get(); }
+  int Closing() const { return closing_; }
+
+  // ContextFrame.
+  win::HWND Window() const override { return Handle(); }
+  MainStatusBar* StatusBar() override;
+  ContextTemplates* TemplateSets() override { return nullptr; }
+  int OpenDocument(const char* name, int line, int flags) override;
+  int SaveDocumentWindow(ContextPane& pane) override;
+  bool IsActiveChildMaximized() const override { return IsChildMaximized(); }
+  std::vector<Child> Children() const override;
+  void SetMenuHelpSource(win::HMENU) override {}
+  void ShowLineColumn(int, int) override {}
+  void ShowLine(int) override {}
+  void PumpMessages() override;
+
+  // DocumentHost.
+  kit::MdiFrame* Frame() override { return this; }
+  EditorClipboard* Clipboard() override { return clipboard_.get(); }
+  DocumentTypeTable* DocumentTypes() override { return documentTypes_.get(); }
+  void SelectTemplates(const char*) override {}
+  void ShowModified(int) override {}
+  void ShowReadOnly(int) override {}
+  void ClearIndicators() override {}
+  int CloseChildWindow(kit::MdiChild* window) override;
+
+  // PaneCommands.
+  void SelectPane(ContextPane* pane) override;
+  void ShowCursorPosition(win::HWND window, int line, int column) override;
+  int InsertTypedChar(int character, int modifiers) override;
+  int RunCommand(int recordedId, int runId) override;
+  int OpenAssociatedFile(int index) override;
+
+ protected:
+  int OnClose() override;
+  int OnCommand(int id) override;
+  int OnSize(win::WPARAM kind, int width, int height) override;
+  int OnMove(int x, int y) override;
+
+ private:
+  win::LRESULT OnInitMenuPopup(const kit::Event& e);
+  win::LRESULT OnStatusBarGone(const kit::Event& e);
+  win::LRESULT OnActivateApp(const kit::Event& e);
+  win::LRESULT OnFileReload(const kit::Event& e);
+  win::LRESULT OnQueryEndSession(const kit::Event& e);
+  void AutoSaveIdle();
+  win::LRESULT OnDialogHelp(const kit::Event& e);
+  void DocumentIdle();
+  void WaitIdle();
+  void BuildMenus();
+  DocumentWindow* NewDocumentWindow();
+  DocumentWindow* FindDocument(const std::string& fullPath) const;
+  void ShowNewWindow(DocumentWindow* window);
+  void GoToLine(DocumentWindow* window, int line);
+  win::HMENU FilePopup() const;
+  int WriteStartupEntry(int slot);
+
+  std::vector<std::string> arguments_;
+  std::unique_ptr<EditorOptions> options_;
+  std::unique_ptr<CommandContext> context_;
+  std::unique_ptr<EditorClipboard> clipboard_;
+  std::unique_ptr<DocumentTypeTable> documentTypes_;
+  FrameStatusBar* statusBar_ = nullptr;  // a child window: it goes with the frame
+  int closing_ = 0;
+  int recentIndex_ = 0;
+  int startupIndex_ = 0;
+  std::array<std::string, kRecentSlots> recent_;
+  std::array<std::string, kRecentSlots> startup_;
+  int showState_ = 1;
+  win::RECT normalRect_{};
+  int startShowCommand_ = 1;
+  win::UINT fileReloadMessage_ = 0;
+  bool activating_ = false;
+  std::string helpFile_;
+  bool helpUsed_ = false;
+};

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/document/options/EditorOptions.h"
+#include "editor/document/text/TextDocument.h"
+#include "editor/shell/frame/MainFrame.h"
+#include "editor/vexa32/VexaEntry.h"
+#include "editor/view/keymaps/CommandIds.h"
+#include "editor/view/pane/EditPane.h"
+#include "editor/view/window/DocumentWindow.h"
+#include "platform/qt/QtProgram.h"
+#include "platform/qt/WindowPicture.h"
+#include "platform/win/Gui.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The steps of one run, each run a moment after the one before, while the editor's loop runs.
+std::vector<std::function<void()>> g_steps;
+
+void RunStep(std::size_t index) {
+  if (index >= g_steps.size()) return;
+  QTimer::singleShot(150, [index] {
+    g_steps[index]();
+    RunStep(index + 1);
+  });
+}
+
+int Driven(int argc, char** argv) {
+  RunStep(0);
+  // A run that goes wrong still ends: a question left open is closed and the loop told to stop.
+  QTimer::singleShot(30000, [] {
+    ADD_FAILURE() << "the editor did not end";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    win::PostQuitMessage(1);
+  });
+  return RunVexa(argc, argv);
+}
+
+int RunEditor(std::vector<std::string> words, std::vector<std::function<void()>> steps) {
+  g_steps = std::move(steps);
+  words.insert(words.begin(), "vexa32");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  return qt::RunWithQt(static_cast<int>(words.size()), argv.data(), Driven);
+}
+
+// The answer to the message box that the next step opens.
+void AnswerBox(const char* button) {
+  std::string label = button;
+  QTimer::singleShot(200, [label] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QString::fromStdString(label)) b->click();
+  });
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Type(const char* text) {
+  const win::HWND focus = win::GetFocus();
+  for (const char* p = text; *p; ++p)
+    win::PostMessageA(focus, win::WM_CHAR, static_cast<win::WPARAM>(*p), 1);
+}
+
+void Command(int id) {
+  win::PostMessageA(MainFrame::Instance()->Handle(), win::WM_COMMAND, static_cast<win::WPARAM>(id),
+                    0);
+}
+
+DocumentWindow* Active() { return MainFrame::Instance()->ActiveDocumentWindow(); }
+
+class VexaEndToEndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    folder_ = fs::temp_directory_path() / ("vexa32-e2e-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    saved_ = fs::current_path();
+    fs::current_path(folder_);
+    {
+      EditorOptions options;
+      ini_ = options.Ini().Path();
+    }
+    fs::remove(ini_);
+    std::ofstream(folder_ / "one.c") << "int main(void)\n{\n  return 0;\n}\n";
+    std::ofstream(folder_ / "two.txt") << "first line\nsecond line\n";
+  }
+  void TearDown() override {
+    fs::current_path(saved_);
+    fs::remove_all(folder_);
+    fs::remove(ini_);
+  }
+
+  // One editor runs at a time (they share the running-editor atom and the INI file), so the
+  // paths are parts of one test, run in order.
+  void OpenTypeSaveCloseRestart();
+  void PlacementIsWrittenAtExit();
+  void SecondInstanceHandsOver();
+
+  fs::path folder_;
+  fs::path saved_;
+  std::string ini_;
+};
+
+TEST_F(VexaEndToEndTest, UserPaths) {
+  OpenTypeSaveCloseRestart();
+  fs::remove(ini_);
+  PlacementIsWrittenAtExit();
+  fs::remove(ini_);
+  SecondInstanceHandsOver();
+}
+
+void VexaEndToEndTest::OpenTypeSaveCloseRestart() {
+  const fs::path one = folder_ / "one.c";
+  const fs::path two = folder_ / "two.txt";
+  std::string oneName;
+  std::string pasted;
+  int opened = 0;
+  RunEditor({"one.c", "two.txt"},
+            {
+                [&] {
+                  opened = static_cast<int>(MainFrame::Instance()->DocumentWindows().size());
+                  ASSERT_NE(Active(), nullptr);
+                  EXPECT_STREQ(Active()->FullPath(), two.c_str());
+                  Command(cmd::WindowTileVertical);
+                  Type("New ");
+                  Command(cmd::FileName);
+                },
+                [&] {
+                  const char* dir = std::getenv("VEXA_BIN_DIR");
+                  const std::string path = std::string(dir ? dir : ".") + "/vexa32_frame.png";
+                  EXPECT_TRUE(qt::SaveWindowPicture(MainFrame::Instance()->Handle(), path.c_str()));
+                  Command(cmd::FileSave);
+                },
+                [&] {
+                  EXPECT_EQ(ReadFile(two), "New first line\nsecond line\n");
+                  Command(cmd::WindowNext);
+                },
+                [&] {
+                  ASSERT_NE(Active(), nullptr);
+                  oneName = Active()->FullPath();
+                  // Marked and copied here, pasted into the other and saved there.
+                  Command(cmd::MarkSelectAll);
+                  Command(cmd::MarkCopyEx);
+                  Command(cmd::WindowNext);
+                },
+                [&] {
+                  Command(cmd::MarkPasteEx);
+                  Command(cmd::FileSave);
+                },
+                [&] {
+                  pasted = ReadFile(two);
+                  Command(cmd::WindowNext);
+                },
+                [&] { Type("x"); },
+                [&] {
+                  // Closing the frame asks about the modified one; No leaves the file as it was.
+                  AnswerBox("&No");
+                  win::PostMessageA(MainFrame::Instance()->Handle(), win::WM_CLOSE, 0, 0);
+                },
+            });
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(oneName, one.string());
+  EXPECT_NE(pasted.find("int main(void)\n{\n  return 0;\n}"), std::string::npos) << pasted;
+  EXPECT_NE(pasted.find("second line"), std::string::npos) << pasted;
+  EXPECT_EQ(ReadFile(one), "int main(void)\n{\n  return 0;\n}\n");
+
+  // The next start reopens both from the start-up files; closing one puts it on the recent list.
+  int reopened = 0;
+  RunEditor({}, {
+                    [&] {
+                      reopened = static_cast<int>(MainFrame::Instance()->DocumentWindows().size());
+                      Command(cmd::FileClose);
+                    },
+                    [&] { Command(cmd::FileExit); },
+                });
+  EXPECT_EQ(reopened, 2);
+
+  std::string recent;
+  RunEditor({}, {
+                    [&] {
+                      recent = MainFrame::Instance()->RecentFile(0);
+                      char text[300] = "";
+                      win::HMENU file =
+                          win::GetSubMenu(win::GetMenu(MainFrame::Instance()->Handle()),
+                                          MainFrame::Instance()->IsChildMaximized() ? 1 : 0);
+                      win::GetMenuStringA(file, cmd::FileReload1, text, sizeof text,
+                                          win::MF_BYCOMMAND);
+                      EXPECT_EQ(recent, text);
+                      Command(cmd::FileExit);
+                    },
+                });
+  EXPECT_FALSE(recent.empty());
+}
+
+void VexaEndToEndTest::PlacementIsWrittenAtExit() {
+  RunEditor({}, {[&] {
+                   win::ShowWindow(MainFrame::Instance()->Handle(), win::SW_SHOWNORMAL);
+                   win::MoveWindow(MainFrame::Instance()->Handle(), 40, 30, 700, 500, win::TRUE);
+                 },
+                 [&] { Command(cmd::FileExit); }});
+  const std::string text = ReadFile(ini_);
+  EXPECT_NE(text.find("[Frame Size]"), std::string::npos) << text;
+  EXPECT_NE(text.find("x=40"), std::string::npos) << text;
+  EXPECT_NE(text.find("cx=740"), std::string::npos) << text;
+  EXPECT_NE(text.find("state=1"), std::string::npos) << text;
+}
+
+// A second vexa32 started with a line option hands its file to the running one and ends.
+void VexaEndToEndTest::SecondInstanceHandsOver() {
+  const char* dir = std::getenv("VEXA_BIN_DIR");
+  ASSERT_NE(dir, nullptr) << "VEXA_BIN_DIR names the built programs";
+  const std::string program = std::string(dir) + "/vexa32";
+  int status = -1;
+  int line = -1;
+  std::size_t windows = 0;
+  std::ofstream(folder_ / "long.c") << std::string(30, '\n');
+  RunEditor({"one.c"},
+            {
+                [&] {
+                  std::string a0 = program, a1 = "-l12", a2 = "long.c";
+                  char* args[] = {a0.data(), a1.data(), a2.data(), nullptr};
+                  pid_t child = 0;
+                  ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, args, environ),
+                            0);
+                  waitpid(child, &status, 0);
+                },
+                [&] {
+                  windows = MainFrame::Instance()->DocumentWindows().size();
+                  if (Active()) line = Active()->CursorLine();
+                  Command(cmd::FileExit);
+                },
+            });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(windows, 2u);
+  EXPECT_EQ(line, 11);
+}
+
+}  // namespace
