@@ -102,22 +102,6 @@ void BM_FunctionFindAll(benchmark::State& state) {
 }
 BENCHMARK(BM_FunctionFindAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class Host : public SearchWindow, public SearchPane {
- public:
-  int WindowKind() const override { return kDocumentWindowKind; }
-  SearchPane* Pane() override { return this; }
-  void ClearPane() override {}
-  bool IsWindowAlive() const override { return true; }
-  TextDocument* Document() override { return document; }
-  void Refresh(int) override {}
-  TextDocument* document = nullptr;
-};
-
-class NoScrolling : public SearchFrame {
- public:
-  void ScrollTextIntoView(int, int, int) override {}
-};
-
 // The size in megabytes is the argument. The time grows with the square of the size today
 // (docs/Commands.md), so 100 MB, the size that matters, is left out until that is mended:
 // run it with --benchmark_filter=ReplaceAll and Arg(100) added.
@@ -134,9 +118,9 @@ void BM_ReplaceAll(benchmark::State& state) {
     document->SetTextPresent(true);
     for (long i = 0; i < lines; ++i)
       document->Lines().AppendLine(std::make_unique<TextLine>(line.c_str(), document.get()));
-    NoScrolling frame;
+    FakeSearchFrame frame;
     SearchEngine engine(&frame, nullptr);
-    Host host;
+    FakeSearchHost host;
     host.document = document.get();
     engine.Attach(&host);
     engine.SetFindText("the", 0);

@@ -14,15 +14,25 @@ class ContextScroller {
   virtual int VisibleColumns() const = 0;
   virtual int VisibleLines() const = 0;
   virtual int LeftColumn() const = 0;
-  virtual int TopLine() const = 0;
   virtual void ScrollTo(int column, int line) = 0;
+  // What the movement commands use; the defaults stand for a view that does not move.
+  virtual int TopLine() const { return 0; }
   // A scroll-bar request (SB_LINEUP ... SB_PAGEDOWN); false when the view could not move.
-  virtual bool ScrollVertically(int request) = 0;
-  virtual bool ScrollHorizontally(int request) = 0;
+  virtual bool ScrollVertically(int request) {
+    (void)request;
+    return false;
+  }
+  virtual bool ScrollHorizontally(int request) {
+    (void)request;
+    return false;
+  }
   // The next refresh leaves the view where it is instead of bringing the cursor into view.
-  virtual void HoldView() = 0;
+  virtual void HoldView() {}
   // The scrolling extent: the longest line's length and the number of lines.
-  virtual void SetExtent(int columns, int lines) = 0;
+  virtual void SetExtent(int columns, int lines) {
+    (void)columns;
+    (void)lines;
+  }
 };
 
 class ContextPane {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/commands/context/ContextSeams.h"
+#include "editor/document/search/SearchBinding.h"
 #include "editor/shell/status/MainStatusBar.h"
 #include "editor/view/binding/ContextPane.h"
 #include "platform/win/menu/Menus.h"
@@ -133,4 +134,21 @@ class FakeFrame : public ContextFrame {
   std::vector<int> offeredIds;
   std::pair<int, int> shown{-1, -1};
   int pumps = 0;
+};
+
+// The document window the search engine attaches to, over a document.
+class FakeSearchHost : public SearchWindow, public SearchPane {
+ public:
+  int WindowKind() const override { return kDocumentWindowKind; }
+  SearchPane* Pane() override { return this; }
+  void ClearPane() override {}
+  bool IsWindowAlive() const override { return true; }
+  TextDocument* Document() override { return document; }
+  void Refresh(int) override {}
+  TextDocument* document = nullptr;
+};
+
+class FakeSearchFrame : public SearchFrame {
+ public:
+  void ScrollTextIntoView(int, int, int) override {}
 };

@@ -24,23 +24,6 @@ class ListingWindow : public FakeOutputWindow {
   int shownWith = -1;
 };
 
-// The document window the engine attaches to, over the test's document.
-class SearchHost : public SearchWindow, public SearchPane {
- public:
-  int WindowKind() const override { return kDocumentWindowKind; }
-  SearchPane* Pane() override { return this; }
-  void ClearPane() override {}
-  bool IsWindowAlive() const override { return true; }
-  TextDocument* Document() override { return document; }
-  void Refresh(int) override {}
-  TextDocument* document = nullptr;
-};
-
-class SearchFrameStub : public SearchFrame {
- public:
-  void ScrollTextIntoView(int, int, int) override {}
-};
-
 class SearchingFrame : public FakeFrame {
  public:
   SearchEngine* Searcher() override { return engine; }
@@ -50,7 +33,7 @@ class SearchingFrame : public FakeFrame {
     return &output;
   }
   SearchEngine* engine = nullptr;
-  SearchHost host;
+  FakeSearchHost host;
   ListingWindow output;
   int outputRequests = 0;
 };
@@ -71,7 +54,7 @@ class Search : public HandlerTest {
   }
   // The status bar is the fixture frame's; only the searches are the searching frame's.
   SearchingFrame searching_;
-  SearchFrameStub searchFrame_;
+  FakeSearchFrame searchFrame_;
   SearchEngine engine_{&searchFrame_, nullptr};
 };
 
