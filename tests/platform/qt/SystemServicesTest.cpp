@@ -436,13 +436,16 @@ TEST_F(SystemServicesTest, EscPolledInALoopThatDoesNotPumpIsSeenWithoutDispatchi
 
 TEST_F(SystemServicesTest, ABroadcastFromAnotherProcessWakesTheWaitingLoop) {
   sample::SampleView view(6, 20, 10);
-  UINT id = RegisterWindowMessageA("VexaFileOpen");
+  // A name of this test's own: test processes share one private folder, and the editor's
+  // end-to-end runs broadcast the real hand-over message meanwhile.
+  const std::string name = "VexaTestWake" + std::to_string(::getpid());
+  UINT id = RegisterWindowMessageA(name.c_str());
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
   pid_t sender = ::fork();
   if (sender == 0) {
     ::usleep(200 * 1000);  // the parent is waiting in Qt's loop by then
-    PostMessageA(HWND_BROADCAST, RegisterWindowMessageA("VexaFileOpen"), 5, 0);
+    PostMessageA(HWND_BROADCAST, RegisterWindowMessageA(name.c_str()), 5, 0);
     ::_exit(0);
   }
   UINT_PTR guard = SetTimer(view.Frame(), 77, 5000, nullptr);  // ends the wait if nothing wakes it
