@@ -21,22 +21,6 @@ std::string Cut(const char* text) {
   return std::string(text, strnlen(text, SearchEngine::kMaxText));
 }
 
-// Typing a replacement always inserts: in overwrite mode it would replace
-// text behind the match that the user never asked to replace.
-class InsertingSettings final : public TextSettings {
- public:
-  InsertingSettings() : base_(CurrentTextSettings()) { InstallTextSettings(this); }
-  ~InsertingSettings() override { InstallTextSettings(&base_); }
-  InsertingSettings(const InsertingSettings&) = delete;
-  InsertingSettings& operator=(const InsertingSettings&) = delete;
-  int TabSize() const override { return base_.TabSize(); }
-  bool InsertMode() const override { return true; }
-  bool UseTabs() const override { return base_.UseTabs(); }
-
- private:
-  const TextSettings& base_;
-};
-
 }  // namespace
 
 SearchEngine::SearchEngine(SearchFrame* frame) : SearchEngine(frame, OptionsIni()) {}

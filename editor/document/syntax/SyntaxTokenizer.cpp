@@ -179,11 +179,13 @@ std::uint32_t SyntaxTokenizer::SlotColor(int slot) const {
   return colourSlots_[slot];
 }
 
-int SyntaxTokenizer::FindMailAddress(const char* text, std::uint32_t& length) {
+int SyntaxTokenizer::FindMailAddress(const char* text, std::uint32_t& length,
+                                     std::uint32_t* offset) {
   length = 0;
   if (text == nullptr) return 0;
   matcher_.SetCaseMode(0);
   if (!matcher_.Find(text, kMailPattern)) return 0;
   length = matcher_.matchLength;
+  if (offset) *offset = matcher_.matchOffset;
   return 1;
 }

@@ -25,8 +25,9 @@ class SyntaxTokenizer : public DocumentType {
   std::uint32_t TokenColor();
   std::uint32_t SlotColor(int slot) const;
 
-  // 1 when text holds an e-mail address, with its length; else 0 and length 0.
-  int FindMailAddress(const char* text, std::uint32_t& length);
+  // 1 when text holds an e-mail address, with its length (and, when asked, where in the
+  // text it starts); else 0 and length 0.
+  int FindMailAddress(const char* text, std::uint32_t& length, std::uint32_t* offset = nullptr);
 
   int tokenKind = TokenKind::kEndOfLine;
   std::uint32_t tokenLength = 0;

@@ -19,3 +19,20 @@ void InstallTextSettings(const TextSettings* settings);
 // The tab size to compute with: never below 1, so a bad INI value cannot
 // divide by zero.
 int EffectiveTabSize();
+
+// Typing always inserts while one of these lives (a replacement typed in overwrite mode
+// would replace text behind it that the user never asked to replace); the settings
+// installed before come back when it ends.
+class InsertingSettings final : public TextSettings {
+ public:
+  InsertingSettings() : base_(CurrentTextSettings()) { InstallTextSettings(this); }
+  ~InsertingSettings() override { InstallTextSettings(&base_); }
+  InsertingSettings(const InsertingSettings&) = delete;
+  InsertingSettings& operator=(const InsertingSettings&) = delete;
+  int TabSize() const override { return base_.TabSize(); }
+  bool InsertMode() const override { return true; }
+  bool UseTabs() const override { return base_.UseTabs(); }
+
+ private:
+  const TextSettings& base_;
+};

@@ -1,6 +1,7 @@
 #include "editor/shell/bars/MainStatusControlBar.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "editor/document/helpers/MessageBoxes.h"
 #include "platform/win/Gui.h"
@@ -12,16 +13,34 @@ MainStatusControlBar::MainStatusControlBar(kit::Window* frame, int clock24Hour, 
   ControlBar::SetFont(new kit::Font("Helv", 80, 400), 0);
   keepMessage = 0;
   const win::DWORD style = win::WS_CLIPSIBLINGS;
-  lineColumn_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, 83, style, "              ", -1);
-  insert_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, 25, style, "    ", -1);
-  modified_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, 25, style, "    ", -1);
-  wrap_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, 40, style, "    ", -1);
-  record_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, 25, style, "    ", -1);
+  // The widths were chosen for a narrower face than the one "Helv" maps to here; a pane
+  // is widened to its widest text so the column number is never cut off.
+  lineColumn_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, FitWidth(83, " L:00000 C:0000"), style,
+                                 "              ", -1);
+  insert_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, FitWidth(25, "OVR "), style, "    ", -1);
+  modified_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, FitWidth(25, "CHG"), style, "    ", -1);
+  wrap_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, FitWidth(40, " WRAP"), style, "    ", -1);
+  record_ = AddPane<BarPane>(kit::ZGRAV_RIGHT, FitWidth(25, "REC"), style, "    ", -1);
   SetMenuHelpSource(frame);
   if (Clock()) Clock()->clock24Hour = clock24Hour;
   if (toolbar) toolbar->SetMenuHelpTarget(this);
   SetDeleteWithWindow(true);
   LayoutBar();
+}
+
+int MainStatusControlBar::FitWidth(int width, const char* widestText) const {
+  const kit::Font* font = GetFont();
+  win::HDC dc = win::GetDC(Handle());
+  if (!font || !dc) return width;
+  win::HGDIOBJ old = win::SelectObject(dc, font->Handle());
+  win::SIZE extent{};
+  const int measured =
+      win::GetTextExtentPoint32A(dc, widestText, static_cast<int>(std::strlen(widestText)), &extent)
+          ? extent.cx + 6  // the pane's frame and a little air
+          : 0;
+  win::SelectObject(dc, old);
+  win::ReleaseDC(Handle(), dc);
+  return measured > width ? measured : width;
 }
 
 MainStatusControlBar::~MainStatusControlBar() { SetMenuHelpSource(nullptr); }

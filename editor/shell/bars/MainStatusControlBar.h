@@ -31,6 +31,8 @@ class MainStatusControlBar : public StatusControlBar {
 
  private:
   void SetPane(BarPane* pane, const char* text, int beep);
+  // The larger of a pane's width and the width of its widest text in the bar's font.
+  int FitWidth(int width, const char* widestText) const;
 
   BarPane* modified_ = nullptr;
   BarPane* wrap_ = nullptr;

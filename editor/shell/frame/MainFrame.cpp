@@ -11,8 +11,10 @@
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/shell/bars/BarColors.h"
+#include "editor/shell/bars/MainStatusControlBar.h"
+#include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/frame/FrameCommands.h"
-#include "editor/shell/frame/FrameStatusBar.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
 #include "editor/shell/status/ReportStatus.h"
@@ -52,9 +54,13 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   theFrame = this;
   options_ = std::make_unique<EditorOptions>();
   BuildMenus();
-  statusBar_ = new FrameStatusBar(this);
-  statusBar_->SetDeleteWithWindow(true);
+  LoadBarColors();
+  toolbar_ = std::make_unique<MainToolbar>(this);
+  if (!options_->toolBar) toolbar_->Show(win::SW_HIDE);
+  statusBar_ = new MainStatusControlBar(this, options_->clock24Hour, toolbar_.get());
   statusBar_->Bind(win::WM_DESTROY, this, &MainFrame::OnStatusBarGone);
+  statusBar_->SetWrapIndicator(options_->lineWrap, 0);
+  statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
@@ -95,6 +101,8 @@ MainFrame::~MainFrame() {
   SaveRecentFiles();
   if (helpUsed_) win::WinHelpA(Handle(), helpFile_.c_str(), win::HELP_QUIT, 0);
   context_.reset();
+  // Before the window goes: the status line, deleted with it, is the toolbar's help target.
+  toolbar_.reset();
   documentTypes_.reset();
   clipboard_.reset();
   // The options write the INI file back last.
@@ -120,6 +128,26 @@ win::LRESULT MainFrame::OnStatusBarGone(const kit::Event&) {
   statusBar_ = nullptr;
   if (context_) context_->statusBar = nullptr;
   return 0;
+}
+
+void MainFrame::ShowLineColumn(int line, int column) {
+  if (statusBar_) statusBar_->ShowLineColumn(line, column);
+}
+
+void MainFrame::ShowLine(int line) {
+  if (statusBar_) statusBar_->ShowLine(line);
+}
+
+void MainFrame::ShowModified(int modified) {
+  if (statusBar_) statusBar_->SetModifiedIndicator(modified, 0);
+}
+
+void MainFrame::ShowReadOnly(int readOnly) {
+  if (statusBar_) statusBar_->SetReadOnlyIndicator(readOnly, 0);
+}
+
+void MainFrame::ClearIndicators() {
+  if (statusBar_) statusBar_->ClearIndicators();
 }
 
 void MainFrame::UpdateStatusBarVisibility() {

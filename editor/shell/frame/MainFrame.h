@@ -18,7 +18,8 @@ class DocumentTypeTable;
 class DocumentWindow;
 class EditorClipboard;
 class EditorOptions;
-class FrameStatusBar;
+class MainStatusControlBar;
+class MainToolbar;
 class ContextTemplates;
 
 class MainFrame : public kit::MdiFrame,
@@ -76,7 +77,8 @@ class MainFrame : public kit::MdiFrame,
   const std::string& HelpFile() const { return helpFile_; }
 
   CommandContext* Context() const { return context_.get(); }
-  FrameStatusBar* Bar() const { return statusBar_; }
+  MainStatusControlBar* Bar() const { return statusBar_; }
+  MainToolbar* Tools() const { return toolbar_.get(); }
   EditorOptions* Options() const { return options_.get(); }
   int Closing() const { return closing_; }
 
@@ -89,8 +91,8 @@ class MainFrame : public kit::MdiFrame,
   bool IsActiveChildMaximized() const override { return IsChildMaximized(); }
   std::vector<Child> Children() const override;
   void SetMenuHelpSource(win::HMENU) override {}
-  void ShowLineColumn(int, int) override {}
-  void ShowLine(int) override {}
+  void ShowLineColumn(int line, int column) override;
+  void ShowLine(int line) override;
   void PumpMessages() override;
 
   // DocumentHost.
@@ -98,9 +100,9 @@ class MainFrame : public kit::MdiFrame,
   EditorClipboard* Clipboard() override { return clipboard_.get(); }
   DocumentTypeTable* DocumentTypes() override { return documentTypes_.get(); }
   void SelectTemplates(const char*) override {}
-  void ShowModified(int) override {}
-  void ShowReadOnly(int) override {}
-  void ClearIndicators() override {}
+  void ShowModified(int modified) override;
+  void ShowReadOnly(int readOnly) override;
+  void ClearIndicators() override;
   int CloseChildWindow(kit::MdiChild* window) override;
 
   // PaneCommands.
@@ -139,7 +141,8 @@ class MainFrame : public kit::MdiFrame,
   std::unique_ptr<CommandContext> context_;
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
-  FrameStatusBar* statusBar_ = nullptr;  // a child window: it goes with the frame
+  std::unique_ptr<MainToolbar> toolbar_;
+  MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
   int closing_ = 0;
   int recentIndex_ = 0;
   int startupIndex_ = 0;

@@ -18,6 +18,8 @@
 
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/shell/bars/MainStatusControlBar.h"
+#include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/vexa32/VexaEntry.h"
 #include "editor/view/keymaps/CommandIds.h"
@@ -26,6 +28,7 @@
 #include "platform/qt/QtProgram.h"
 #include "platform/qt/WindowPicture.h"
 #include "platform/win/Gui.h"
+#include "platform/win/input/InputEvents.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +123,7 @@ class VexaEndToEndTest : public testing::Test {
   // paths are parts of one test, run in order.
   void OpenTypeSaveCloseRestart();
   void PlacementIsWrittenAtExit();
+  void ToolbarClickAndLineColumn();
   void SecondInstanceHandsOver();
 
   fs::path folder_;
@@ -131,6 +135,8 @@ TEST_F(VexaEndToEndTest, UserPaths) {
   OpenTypeSaveCloseRestart();
   fs::remove(ini_);
   PlacementIsWrittenAtExit();
+  fs::remove(ini_);
+  ToolbarClickAndLineColumn();
   fs::remove(ini_);
   SecondInstanceHandsOver();
 }
@@ -229,6 +235,45 @@ void VexaEndToEndTest::PlacementIsWrittenAtExit() {
   EXPECT_NE(text.find("x=40"), std::string::npos) << text;
   EXPECT_NE(text.find("cx=740"), std::string::npos) << text;
   EXPECT_NE(text.find("state=1"), std::string::npos) << text;
+}
+
+// A click on the toolbar's File New button, as the pointer makes it, opens a new document;
+// typing in it moves the line and column in the status line.
+void VexaEndToEndTest::ToolbarClickAndLineColumn() {
+  int before = -1;
+  int after = -1;
+  std::string lineColumn;
+  RunEditor({"one.c"},
+            {
+                [&] {
+                  before = static_cast<int>(MainFrame::Instance()->DocumentWindows().size());
+                  win::HWND button = nullptr;
+                  for (const auto& b : MainFrame::Instance()->Tools()->Buttons())
+                    if (b->CommandId() == cmd::FileNew) button = b->Handle();
+                  ASSERT_NE(button, nullptr);
+                  win::RECT r;
+                  win::GetClientRect(button, &r);
+                  win::POINT p{r.right / 2, r.bottom / 2};
+                  win::ClientToScreen(button, &p);
+                  win::input::SetCursorPosition(p);
+                  win::input::PostMouse(win::WM_LBUTTONDOWN, button, p);
+                  win::input::PostMouse(win::WM_LBUTTONUP, button, p);
+                },
+                [&] {
+                  after = static_cast<int>(MainFrame::Instance()->DocumentWindows().size());
+                  Type("abc");
+                },
+                [&] {
+                  char text[64] = "";
+                  win::GetWindowTextA(MainFrame::Instance()->Bar()->LineColumnPane()->Handle(),
+                                      text, sizeof text);
+                  lineColumn = text;
+                  AnswerBox("&No");
+                  Command(cmd::FileExit);
+                },
+            });
+  EXPECT_EQ(after, before + 1);
+  EXPECT_EQ(lineColumn, " L:00001 C:0004");
 }
 
 // A second vexa32 started with a line option hands its file to the running one and ends.

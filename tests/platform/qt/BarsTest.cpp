@@ -133,7 +133,15 @@ TEST_F(BarsTest, ButtonsAreLaidOutInTheirGroups) {
   GetWindowRect(status->Clock()->Handle(), &clock);
   GetWindowRect(status->LineColumnPane()->Handle(), &line);
   EXPECT_EQ(clock.right - clock.left, 53);
-  EXPECT_EQ(line.right - line.left, 81);
+  // At least its designed width, and wide enough for its widest text in the bar's font.
+  EXPECT_GE(line.right - line.left, 81);
+  HDC dc = GetDC(status->Handle());
+  HGDIOBJ old = SelectObject(dc, status->GetFont()->Handle());
+  SIZE widest{};
+  ASSERT_TRUE(GetTextExtentPoint32A(dc, " L:00000 C:0000", 15, &widest));
+  SelectObject(dc, old);
+  ReleaseDC(status->Handle(), dc);
+  EXPECT_LE(widest.cx, line.right - line.left);
   EXPECT_LT(line.right, clock.left);
 }
 
