@@ -172,7 +172,10 @@ bool Window::RunSlot(win::UINT message, win::WPARAM wParam, win::LPARAM lParam,
       answer = OnClose();
       break;
     case win::WM_COMMAND:
-      if (lParam) {
+      // A command may carry a marker of its source (the keymap's) in place of a control, and
+      // the marker may equal some window's handle: only a child of this window notifies it.
+      if (lParam && win::IsWindow(reinterpret_cast<win::HWND>(lParam)) &&
+          win::GetParent(reinterpret_cast<win::HWND>(lParam)) == hwnd_) {
         auto control = reinterpret_cast<win::HWND>(lParam);
         int code = win::HIWORD(wParam);
         Event e{hwnd_, message, wParam, lParam};

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/document/options/EditorOptions.h"
+#include "editor/document/text/TextDocument.h"
+#include "editor/document/text/TextLine.h"
+#include "editor/shell/frame/MainFrame.h"
+#include "editor/vexa32/VexaEntry.h"
+#include "editor/view/keymaps/CommandIds.h"
+#include "editor/view/pane/EditPane.h"
+#include "editor/view/window/DocumentWindow.h"
+#include "platform/qt/QtProgram.h"
+#include "platform/win/Gui.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Keys as a user's keyboard makes them: key down and key up, the loop translates the
+// characters. "<Name>" is a named key, "<^Name>" the key with Ctrl held.
+void PostKey(win::HWND focus, int vk) {
+  win::PostMessageA(focus, win::WM_KEYDOWN, static_cast<win::WPARAM>(vk), 1);
+  win::PostMessageA(focus, win::WM_KEYUP, static_cast<win::WPARAM>(vk), 0xC0000001);
+}
+
+int NamedKey(const std::string& name) {
+  if (name.size() == 1) return name[0];
+  static const std::pair<const char*, int> keys[] = {
+      {"Home", win::VK_HOME},    {"End", win::VK_END},   {"Up", win::VK_UP},
+      {"Down", win::VK_DOWN},    {"Left", win::VK_LEFT}, {"Right", win::VK_RIGHT},
+      {"Enter", win::VK_RETURN}, {"Back", win::VK_BACK}, {"Del", win::VK_DELETE},
+      {"Tab", win::VK_TAB},
+  };
+  for (const auto& [text, vk] : keys)
+    if (name == text) return vk;
+  ADD_FAILURE() << "no key " << name;
+  return 0;
+}
+
+void PressKeys(const std::string& keys) {
+  const win::HWND focus = win::GetFocus();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const char c = keys[i];
+    if (c == '<') {
+      const std::size_t end = keys.find('>', i);
+      std::string name = keys.substr(i + 1, end - i - 1);
+      i = end;
+      const bool ctrl = name[0] == '^';
+      if (ctrl) {
+        name.erase(0, 1);
+        win::PostMessageA(focus, win::WM_KEYDOWN, win::VK_CONTROL, 1);
+      }
+      PostKey(focus, NamedKey(name));
+      if (ctrl) win::PostMessageA(focus, win::WM_KEYUP, win::VK_CONTROL, 0xC0000001);
+    } else if (c >= 'a' && c <= 'z') {
+      PostKey(focus, c - 'a' + 'A');
+    } else if ((c >= '0' && c <= '9') || c == ' ') {
+      PostKey(focus, c);
+    } else {
+      // Punctuation depends on the keyboard layout: sent as the character it makes.
+      win::PostMessageA(focus, win::WM_CHAR, static_cast<win::WPARAM>(c), 1);
+    }
+  }
+}
+
+std::vector<std::function<void()>> g_steps;
+
+void RunStep(std::size_t index) {
+  if (index >= g_steps.size()) return;
+  QTimer::singleShot(150, [index] {
+    g_steps[index]();
+    RunStep(index + 1);
+  });
+}
+
+int Driven(int argc, char** argv) {
+  RunStep(0);
+  QTimer::singleShot(30000, [] {
+    ADD_FAILURE() << "the editor did not end";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    win::PostQuitMessage(1);
+  });
+  return RunVexa(argc, argv);
+}
+
+void Command(int id) {
+  win::PostMessageA(MainFrame::Instance()->Handle(), win::WM_COMMAND, static_cast<win::WPARAM>(id),
+                    0);
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct KeyCase {
+  const char* family;
+  const char* before;
+  const char* keys;
+  const char* after;
+  int line;  // the cursor after
+  int offset;
+};
+
+// One case of each family of editing commands, typed into the real pane of the real editor.
+const KeyCase kCases[] = {
+    {"typing and auto-indent", "  alpha\n", "<End><Enter>beta", "  alpha\n  beta\n", 1, 6},
+    {"movement", "one two\nthree\n", "<Down><End>9<Home>8<Up><^Right>7", "one 7two\n8three9\n", 0,
+     5},
+    {"marking and clipboard", "abc\n", "<^A><^C><Down><^V>", "abc\nabc\n", 1, 3},
+    {"lines, words, characters, undo", "alpha beta\ngamma\n", "<End><^Back><Del>x<^Z>",
+     "alpha gamma\n", 0, 6},
+};
+
+class EditingEndToEndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    folder_ = fs::temp_directory_path() / ("vexa32-keys-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    saved_ = fs::current_path();
+    fs::current_path(folder_);
+    EditorOptions options;
+    ini_ = options.Ini().Path();
+  }
+  void TearDown() override {
+    fs::current_path(saved_);
+    fs::remove_all(folder_);
+    fs::remove(ini_);
+  }
+
+  fs::path folder_;
+  fs::path saved_;
+  std::string ini_;
+};
+
+TEST_F(EditingEndToEndTest, KeysThroughTheRealPaneGiveTheCommandsText) {
+  for (const KeyCase& c : kCases) {
+    SCOPED_TRACE(c.family);
+    fs::remove(ini_);  // no start-up files from the run before
+    std::ofstream(folder_ / "case.txt") << c.before;
+    int line = -1, offset = -1;
+    g_steps = {
+        [&] { PressKeys(c.keys); },
+        [&] {
+          DocumentWindow* window = MainFrame::Instance()->ActiveDocumentWindow();
+          ASSERT_NE(window, nullptr);
+          line = window->CursorLine();
+          offset = window->Pane()->Document()->CurrentLine().CursorOffset();
+          Command(cmd::FileSave);
+        },
+        [&] { Command(cmd::FileExit); },
+    };
+    std::string a0 = "vexa32", a1 = "case.txt";
+    char* argv[] = {a0.data(), a1.data(), nullptr};
+    qt::RunWithQt(2, argv, Driven);
+    EXPECT_EQ(ReadFile(folder_ / "case.txt"), c.after);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(offset, c.offset);
+  }
+}
+
+}  // namespace
