@@ -18,3 +18,12 @@ foreach(name IN LISTS VEXA_COMMANDS)
     file(CREATE_LINK \"${target}\" \"\${bin}/${name}\" SYMBOLIC)")
   install(FILES ${CMAKE_SOURCE_DIR}/docs/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+
+# The editor's desktop entry and icon, so desktops offer it for the sources it opens
+# (the user's choice of default application is left alone).
+if(vexa32 IN_LIST vexa_programs)
+  install(FILES ${CMAKE_SOURCE_DIR}/resources/vexa32.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/resources/images/vexa32.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+endif()
