@@ -122,10 +122,8 @@ function(vexa_program target)
   endif()
 endfunction()
 
-# vexa_test(<target> [LABEL unit|gui|golden|property] [ONE_AT_A_TIME] [DEPS targets...]
+# vexa_test(<target> [LABEL unit|gui|golden|property] [DEPS targets...]
 #           [SOURCES files...]): one GoogleTest binary of the folder's sources.
-# ONE_AT_A_TIME: its cases share something of the machine (the running editor's
-# atom, the settings file beside the binary), so CTest never runs two at once.
 # Each test case is its own CTest test, named <target>.<Suite>.<Case>, so
 # `ctest -R name` picks cases and `ctest -L <kind>` picks a kind. Without a
 # LABEL, a binary that links the Qt presenter is gui, and in the others suites
@@ -135,7 +133,7 @@ set(VEXA_PROPERTY_SUITES "*Property*.*:Random*.*")
 set(VEXA_GOLDEN_SUITES "*Golden*.*:*Conformance*.*")
 
 function(vexa_test target)
-  cmake_parse_arguments(V "ONE_AT_A_TIME" "LABEL" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(V "" "LABEL" "DEPS;SOURCES" ${ARGN})
   if(V_SOURCES)
     set(srcs ${V_SOURCES})
   else()
@@ -143,10 +141,6 @@ function(vexa_test target)
   endif()
   if(NOT srcs)
     return()
-  endif()
-  set(VEXA_TEST_LOCK "")
-  if(V_ONE_AT_A_TIME)
-    set(VEXA_TEST_LOCK ${target})
   endif()
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${V_DEPS} GTest::gtest_main GTest::gmock)
@@ -184,9 +178,6 @@ function(vexa_discover_tests target label filter)
   file(CONFIGURE OUTPUT ${script} CONTENT [=[
 foreach(test IN LISTS @list_var@)
   set_tests_properties("${test}" PROPERTIES ENVIRONMENT "@VEXA_TEST_ENVIRONMENT@")
-  if(NOT "@VEXA_TEST_LOCK@" STREQUAL "")
-    set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK "@VEXA_TEST_LOCK@")
-  endif()
 endforeach()
 ]=] @ONLY)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})

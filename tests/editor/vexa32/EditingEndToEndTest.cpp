@@ -22,6 +22,7 @@
 #include "editor/view/window/DocumentWindow.h"
 #include "platform/qt/QtProgram.h"
 #include "platform/win/Gui.h"
+#include "tests/editor/vexa32/EditorDriver.h"
 
 namespace fs = std::filesystem;
 
@@ -74,38 +75,6 @@ void PressKeys(const std::string& keys) {
   }
 }
 
-std::vector<std::function<void()>> g_steps;
-
-void RunStep(std::size_t index) {
-  if (index >= g_steps.size()) return;
-  QTimer::singleShot(150, [index] {
-    g_steps[index]();
-    RunStep(index + 1);
-  });
-}
-
-int Driven(int argc, char** argv) {
-  RunStep(0);
-  QTimer::singleShot(30000, [] {
-    ADD_FAILURE() << "the editor did not end";
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    win::PostQuitMessage(1);
-  });
-  return RunVexa(argc, argv);
-}
-
-void Command(int id) {
-  win::PostMessageA(MainFrame::Instance()->Handle(), win::WM_COMMAND, static_cast<win::WPARAM>(id),
-                    0);
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 struct KeyCase {
   const char* family;
   const char* before;
@@ -154,21 +123,21 @@ TEST_F(EditingEndToEndTest, KeysThroughTheRealPaneGiveTheCommandsText) {
     fs::remove(ini_);  // no start-up files from the run before
     std::ofstream(folder_ / "case.txt") << c.before;
     int line = -1, offset = -1;
-    g_steps = {
+    editor_driver::Steps() = {
         [&] { PressKeys(c.keys); },
         [&] {
           DocumentWindow* window = MainFrame::Instance()->ActiveDocumentWindow();
           ASSERT_NE(window, nullptr);
           line = window->CursorLine();
           offset = window->Pane()->Document()->CurrentLine().CursorOffset();
-          Command(cmd::FileSave);
+          editor_driver::Command(cmd::FileSave);
         },
-        [&] { Command(cmd::FileExit); },
+        [&] { editor_driver::Command(cmd::FileExit); },
     };
     std::string a0 = "vexa32", a1 = "case.txt";
     char* argv[] = {a0.data(), a1.data(), nullptr};
-    qt::RunWithQt(2, argv, Driven);
-    EXPECT_EQ(ReadFile(folder_ / "case.txt"), c.after);
+    qt::RunWithQt(2, argv, editor_driver::Driven);
+    EXPECT_EQ(editor_driver::ReadFile(folder_ / "case.txt"), c.after);
     EXPECT_EQ(line, c.line);
     EXPECT_EQ(offset, c.offset);
   }

@@ -29,41 +29,15 @@
 #include "platform/qt/WindowPicture.h"
 #include "platform/win/Gui.h"
 #include "platform/win/input/InputEvents.h"
+#include "tests/editor/vexa32/EditorDriver.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The steps of one run, each run a moment after the one before, while the editor's loop runs.
-std::vector<std::function<void()>> g_steps;
-
-void RunStep(std::size_t index) {
-  if (index >= g_steps.size()) return;
-  QTimer::singleShot(150, [index] {
-    g_steps[index]();
-    RunStep(index + 1);
-  });
-}
-
-int Driven(int argc, char** argv) {
-  RunStep(0);
-  // A run that goes wrong still ends: a question left open is closed and the loop told to stop.
-  QTimer::singleShot(30000, [] {
-    ADD_FAILURE() << "the editor did not end";
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    win::PostQuitMessage(1);
-  });
-  return RunVexa(argc, argv);
-}
-
-int RunEditor(std::vector<std::string> words, std::vector<std::function<void()>> steps) {
-  g_steps = std::move(steps);
-  words.insert(words.begin(), "vexa32");
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  return qt::RunWithQt(static_cast<int>(words.size()), argv.data(), Driven);
-}
+using editor_driver::Command;
+using editor_driver::ReadFile;
+using editor_driver::RunEditor;
 
 // The answer to the message box that the next step opens.
 void AnswerBox(const char* button) {
@@ -76,22 +50,10 @@ void AnswerBox(const char* button) {
   });
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void Type(const char* text) {
   const win::HWND focus = win::GetFocus();
   for (const char* p = text; *p; ++p)
     win::PostMessageA(focus, win::WM_CHAR, static_cast<win::WPARAM>(*p), 1);
-}
-
-void Command(int id) {
-  win::PostMessageA(MainFrame::Instance()->Handle(), win::WM_COMMAND, static_cast<win::WPARAM>(id),
-                    0);
 }
 
 DocumentWindow* Active() { return MainFrame::Instance()->ActiveDocumentWindow(); }

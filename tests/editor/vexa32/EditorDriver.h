@@ -1,0 +1,70 @@
+#pragma once
+// Runs the real editor offscreen and drives it step by step while its own loop runs:
+// each step a moment after the one before, as a user's keys and clicks come.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/shell/frame/MainFrame.h"
+#include "editor/vexa32/VexaEntry.h"
+#include "platform/qt/QtProgram.h"
+#include "platform/win/Gui.h"
+
+namespace editor_driver {
+
+inline std::vector<std::function<void()>>& Steps() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
+
+inline void RunStep(std::size_t index) {
+  if (index >= Steps().size()) return;
+  QTimer::singleShot(150, [index] {
+    Steps()[index]();
+    RunStep(index + 1);
+  });
+}
+
+inline int Driven(int argc, char** argv) {
+  RunStep(0);
+  // A run that goes wrong still ends: a question left open is closed and the loop told to stop.
+  QTimer::singleShot(30000, [] {
+    ADD_FAILURE() << "the editor did not end";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    win::PostQuitMessage(1);
+  });
+  return RunVexa(argc, argv);
+}
+
+// Starts vexa32 with the given words and runs the steps; answers the program's exit code.
+inline int RunEditor(std::vector<std::string> words, std::vector<std::function<void()>> steps) {
+  Steps() = std::move(steps);
+  words.insert(words.begin(), "vexa32");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  return qt::RunWithQt(static_cast<int>(words.size()), argv.data(), Driven);
+}
+
+inline void Command(int id) {
+  win::PostMessageA(MainFrame::Instance()->Handle(), win::WM_COMMAND, static_cast<win::WPARAM>(id),
+                    0);
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace editor_driver
