@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "editor/commands/context/ContextSeams.h"
+#include "editor/shell/frame/HelpFrame.h"
 #include "editor/view/pane/PaneSeams.h"
-#include "platform/kit/Mdi.h"
 
 class CommandContext;
 class DocumentTypeTable;
@@ -21,11 +21,9 @@ class EditorOptions;
 class MainStatusControlBar;
 class MainToolbar;
 class ContextTemplates;
+class QuickHelp;
 
-class MainFrame : public kit::MdiFrame,
-                  public ContextFrame,
-                  public DocumentHost,
-                  public PaneCommands {
+class MainFrame : public HelpFrame, public ContextFrame, public DocumentHost, public PaneCommands {
  public:
   static constexpr int kMenuBar = 80;
   static constexpr int kWindowMenu = 81;
@@ -72,9 +70,18 @@ class MainFrame : public kit::MdiFrame,
   int ShowState() const { return showState_; }
   const win::RECT& NormalRect() const { return normalRect_; }
 
-  // WinHelp on the program's help file; a failure before the first success reports 4160.
-  int ShowHelp(win::UINT command, win::UINT_PTR data);
-  const std::string& HelpFile() const { return helpFile_; }
+  // Help commands: WinHelp on the program's help file; while no call of this session has
+  // succeeded, a failure reports 4160.
+  int ShowHelpOnHelp();
+  int ShowKeyboardHelp();
+  int ShowHelpIndex();
+  int ShowHelpReporting(win::UINT command, win::UINT_PTR data);
+  int ShowAbout();
+  // Quick help: the word at the cursor, a keyword typed in, the installed help files.
+  int QuickHelpAtCursor();
+  int ShowQuickHelp();
+  int ShowHelpFileSetup();
+  QuickHelp* QuickHelpObject() const { return quickHelp_.get(); }
 
   CommandContext* Context() const { return context_.get(); }
   MainStatusControlBar* Bar() const { return statusBar_; }
@@ -117,6 +124,8 @@ class MainFrame : public kit::MdiFrame,
   int OnCommand(int id) override;
   int OnSize(win::WPARAM kind, int width, int height) override;
   int OnMove(int x, int y) override;
+  // The dialog's topic by its help id, the help index for an id without one.
+  int OnDialogHelp(int helpId, int controlId) override;
 
  private:
   win::LRESULT OnInitMenuPopup(const kit::Event& e);
@@ -125,8 +134,9 @@ class MainFrame : public kit::MdiFrame,
   win::LRESULT OnFileReload(const kit::Event& e);
   win::LRESULT OnQueryEndSession(const kit::Event& e);
   void AutoSaveIdle();
-  win::LRESULT OnDialogHelp(const kit::Event& e);
   void DocumentIdle();
+  std::unique_ptr<QuickHelp> MakeQuickHelp();
+  int ShowQuickHelpHit();
   void WaitIdle();
   void BuildMenus();
   DocumentWindow* NewDocumentWindow();
@@ -139,6 +149,7 @@ class MainFrame : public kit::MdiFrame,
   std::vector<std::string> arguments_;
   std::unique_ptr<EditorOptions> options_;
   std::unique_ptr<CommandContext> context_;
+  std::unique_ptr<QuickHelp> quickHelp_;
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
@@ -153,6 +164,4 @@ class MainFrame : public kit::MdiFrame,
   int startShowCommand_ = 1;
   win::UINT fileReloadMessage_ = 0;
   bool activating_ = false;
-  std::string helpFile_;
-  bool helpUsed_ = false;
 };
