@@ -40,9 +40,10 @@ save it first; Cancel keeps the window open.
 
 .topic 61484 file_save File Save
 .keywords save; file, save; Ctrl+S
-File | Save writes the active document to its file. A document without a name asks for
-one ({file_save_as|Save As}). When backups are on in the {dlg_editor_options|Editor
-Options}, the previous copy is kept in the backup folder.
+File | Save writes the active document to its file; a document without a name asks for
+one, as {file_save_as|Save As} does. When backups are on in the
+{dlg_editor_options|Editor Options}, the previous copy is kept in the backup folder, and
+while you work a timed backup copy is written at the interval set there.
 
 Key: Ctrl+S.
 
