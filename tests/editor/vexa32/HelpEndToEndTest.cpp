@@ -5,16 +5,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "editor/document/options/EditorOptions.h"
+#include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/frame/MainFrame.h"
+#include "editor/shell/help/HelpKeywordFile.h"
+#include "editor/shell/help/QuickHelp.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/qt/WindowPicture.h"
 #include "platform/win/Gui.h"
 #include "platform/win/menu/Menus.h"
+#include "tests/editor/shell/help/HelpFileWriter.h"
 #include "tests/editor/vexa32/EditorDriver.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +115,56 @@ TEST_F(HelpEndToEndTest, F1OnAMenuItemAndInADialogShowTheirTopics) {
               },
           });
   EXPECT_FALSE(help::HelpViewer::Get().IsOpen());  // WinHelp closed with the frame
+}
+
+// Without the help file the Help menu reports 4160; About runs; quick help looks the word at
+// the cursor up in an installed index, and reports a cursor on no word.
+TEST_F(HelpEndToEndTest, HelpCommandsAndQuickHelpAtTheCursor) {
+  std::ofstream(folder_ / "words.c") << "\nprintf(\"%d\", 1);\n";
+  helptest::HelpFileSpec spec;
+  spec.title = "C Library";
+  spec.keywords = {"fopen", "printf", "puts"};
+  std::ofstream(folder_ / "clib.hlp", std::ios::binary) << helptest::WriteHelpFile(spec);
+  std::string helpFile, index;
+  RunEditor({"words.c"},
+            {
+                [&] {
+                  Command(cmd::HelpQuickHelp);  // the cursor is on the empty first line
+                },
+                [&] {
+                  EXPECT_EQ(MainFrame::Instance()->Bar()->Message(),
+                            "No word has been highlighted.");
+                  helpFile = MainFrame::Instance()->HelpPath();
+                  fs::rename(helpFile, helpFile + ".away");
+                  Command(cmd::HelpIndex);
+                },
+                [&] {
+                  fs::rename(helpFile + ".away", helpFile);
+                  EXPECT_EQ(MainFrame::Instance()->Bar()->Message(),
+                            "Error loading '" + helpFile + "' help file!");
+                  EXPECT_FALSE(help::HelpViewer::Get().IsOpen());
+                  Command(cmd::HelpAbout);
+                },
+                [&] {
+                  const win::HWND about = win::GetActiveWindow();
+                  char caption[32] = "";
+                  win::GetWindowTextA(about, caption, sizeof caption);
+                  EXPECT_STREQ(caption, "About Vexa");
+                  win::PostMessageA(about, win::WM_COMMAND, 1, 0);
+                  std::string help = (folder_ / "clib.hlp").string();
+                  index = QuickHelp::HelpFolder() + "e2e-clib.QIX";
+                  EXPECT_EQ(BuildHelpKeywordFile(help, index), kHelpIndexBuilt);
+                  Command(cmd::MoveLineDown);
+                  Command(cmd::HelpQuickHelp);
+                },
+                [&] {
+                  const help::HelpViewer& viewer = help::HelpViewer::Get();
+                  EXPECT_EQ(viewer.Path(), (folder_ / "clib.hlp").string());
+                  EXPECT_EQ(viewer.SearchText(), "printf");
+                  fs::remove(index);
+                  win::PostMessageA(FrameWindow(), win::WM_CLOSE, 0, 0);
+                },
+            });
 }
 
 }  // namespace
