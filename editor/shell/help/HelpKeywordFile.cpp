@@ -39,6 +39,27 @@ bool ReadBTree(HelpFileReader& help, std::uint64_t at, BTree& tree) {
          help.U32(header + 34, tree.totalEntries);
 }
 
+// One leaf page of a walk along a tree's leaf chain: where its entries begin and end, how
+// many it holds and the next page.
+struct LeafPage {
+  std::uint64_t entriesAt = 0;
+  std::uint64_t end = 0;
+  std::uint16_t entries = 0;
+  std::uint16_t next = 0;
+};
+
+// Reads the header of a page of the walk; false for a page outside the tree, one already
+// visited (a cycle) or one the file does not hold.
+bool ReadLeafPage(HelpFileReader& help, const BTree& tree, std::uint64_t pageSize,
+                  std::uint16_t page, std::vector<bool>& visited, LeafPage& leaf) {
+  if (page >= tree.totalPages || visited[page]) return false;
+  visited[page] = true;
+  const std::uint64_t start = tree.firstPage + page * pageSize;
+  leaf.entriesAt = start + kLeafHeader;
+  leaf.end = start + pageSize;
+  return help.U16(start + 2, leaf.entries) && help.U16(start + 6, leaf.next);
+}
+
 void WriteLine(std::FILE* output, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), output);
   std::fputs("\r\n", output);
@@ -54,24 +75,21 @@ int FindInternalFile(HelpFileReader& help, const BTree& directory, const char* n
   std::vector<bool> visited(directory.totalPages, false);
   std::uint32_t seen = 0;
   for (std::uint16_t page = 0; seen < directory.totalEntries;) {
-    if (page >= directory.totalPages || visited[page]) return kHelpDirectoryDamaged;
-    visited[page] = true;
-    const std::uint64_t start = directory.firstPage + page * kDirectoryPage;
-    const std::uint64_t end = start + kDirectoryPage;
-    std::uint16_t entries = 0, next = 0;
-    if (!help.U16(start + 2, entries) || !help.U16(start + 6, next)) return kHelpDirectoryDamaged;
-    std::uint64_t at = start + kLeafHeader;
-    for (std::uint16_t n = 0; n < entries && seen < directory.totalEntries; ++n, ++seen) {
+    LeafPage leaf;
+    if (!ReadLeafPage(help, directory, kDirectoryPage, page, visited, leaf))
+      return kHelpDirectoryDamaged;
+    std::uint64_t at = leaf.entriesAt;
+    for (std::uint16_t n = 0; n < leaf.entries && seen < directory.totalEntries; ++n, ++seen) {
       std::string entry;
-      if (!help.Text(at, end, kMaxFileName + 1, entry, at) || entry.size() > kMaxFileName ||
-          at + 4 > end || !help.U32(at, offset))
+      if (!help.Text(at, leaf.end, kMaxFileName + 1, entry, at) || entry.size() > kMaxFileName ||
+          at + 4 > leaf.end || !help.U32(at, offset))
         return kHelpDirectoryDamaged;
       at += 4;
       if (entry == name || entry == oldName) return kHelpIndexBuilt;
     }
     if (seen >= directory.totalEntries) break;
-    if (next == kNoPage) return kHelpDirectoryDamaged;  // fewer entries than the header counts
-    page = next;
+    if (leaf.next == kNoPage) return kHelpDirectoryDamaged;  // fewer entries than counted
+    page = leaf.next;
   }
   return kHelpKeywordsMissing;
 }
@@ -126,24 +144,20 @@ int ReadKeywordBTree(HelpFileReader& help, std::uint32_t offset, std::FILE* outp
   std::uint16_t page = previous == kNoPage ? 0 : 1;  // page 0 may be the index page
   std::vector<bool> visited(tree.totalPages, false);
   while (page != kNoPage) {
-    // A page outside the tree, or one already read (a cycle), is a damaged tree.
-    if (page >= tree.totalPages || visited[page]) return kHelpFormatUnknown;
-    visited[page] = true;
-    const std::uint64_t start = tree.firstPage + page * pageSize;
-    const std::uint64_t end = start + pageSize;
-    std::uint16_t entries = 0, next = 0;
-    if (!help.U16(start + 2, entries) || !help.U16(start + 6, next)) return kHelpFormatUnknown;
-    std::uint64_t at = start + kLeafHeader;
-    for (std::uint16_t n = 0; n < entries; ++n) {
+    LeafPage leaf;
+    if (!ReadLeafPage(help, tree, pageSize, page, visited, leaf)) return kHelpFormatUnknown;
+    std::uint64_t at = leaf.entriesAt;
+    for (std::uint16_t n = 0; n < leaf.entries; ++n) {
       std::string keyword;
-      if (!help.Text(at, end, kMaxKeyword, keyword, at) || at + 6 > end || !help.Holds(at, 6))
+      if (!help.Text(at, leaf.end, kMaxKeyword, keyword, at) || at + 6 > leaf.end ||
+          !help.Holds(at, 6))
         return kHelpFormatUnknown;
       at += 6;  // the count and the keyword-data offset
       if (keyword.empty()) continue;
       WriteLine(output, keyword);
       ++count;
     }
-    page = next;
+    page = leaf.next;
   }
   return kHelpIndexBuilt;
 }
