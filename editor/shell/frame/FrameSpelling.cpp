@@ -1,5 +1,6 @@
 #include "editor/shell/frame/FrameSpelling.h"
 
+#include <cstring>
 #include <string>
 
 #include "editor/automation/spelling/Dictionary.h"
@@ -124,9 +125,10 @@ int SpellingWordCurrent(CommandContext& context) {
   EditPane* pane = CheckedPane(context);
   if (spelling == nullptr || pane == nullptr) return 0;
   char word[kMaxCurrentWord + 1] = "";
-  const int length = context.WordAtCursor(word, sizeof word);
-  if (length <= 0) return 0;
-  return spelling->Checker().CheckCurrentWord(spelling->SeatOf(pane), word, length);
+  // The word under the cursor or the text of a one-line mark; 1 when there is one.
+  if (!context.WordAtCursor(word, sizeof word)) return 0;
+  return spelling->Checker().CheckCurrentWord(spelling->SeatOf(pane), word,
+                                              static_cast<int>(std::strlen(word)));
 }
 
 constexpr CommandHandlerBinding kSpellingCommands[] = {
