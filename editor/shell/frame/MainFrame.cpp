@@ -10,6 +10,7 @@
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
+#include "editor/document/search/SearchEngine.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/shell/bars/BarColors.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
@@ -64,6 +65,7 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
@@ -105,6 +107,7 @@ MainFrame::~MainFrame() {
   toolbar_.reset();
   documentTypes_.reset();
   clipboard_.reset();
+  searchEngine_.reset();  // writes [Searching]
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;
@@ -177,6 +180,28 @@ int MainFrame::OnCommand(int id) {
 }
 
 void MainFrame::PumpMessages() { ::PumpMessages(); }
+
+SearchWindow* MainFrame::SearchHostOf(ContextPane* pane) {
+  for (DocumentWindow* window : DocumentWindows())
+    if (pane != nullptr && window->Pane() == pane) {
+      searchHost_.PointAt(window, WindowKind::kDocument);
+      return &searchHost_;
+    }
+  return nullptr;
+}
+
+SearchWindow* MainFrame::ActiveSearchWindow() {
+  kit::MdiChild* child = ActiveChild();
+  if (child == nullptr || !win::IsWindow(child->Handle())) return nullptr;
+  const int kind = GetWindowKind(child->Handle());
+  searchHost_.PointAt(
+      kind == WindowKind::kDocument ? dynamic_cast<DocumentWindow*>(child) : nullptr, kind);
+  return &searchHost_;
+}
+
+void MainFrame::ScrollTextIntoView(int column, int line, int width) {
+  if (context_) context_->ScrollTextIntoView(column, line, width);
+}
 
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
   if (e.wParam && !activating_) {

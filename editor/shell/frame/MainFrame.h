@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "editor/commands/context/ContextSeams.h"
+#include "editor/document/search/SearchBinding.h"
+#include "editor/shell/frame/FrameSearchHost.h"
 #include "editor/view/pane/PaneSeams.h"
 #include "platform/kit/Mdi.h"
 
@@ -21,11 +23,13 @@ class EditorOptions;
 class MainStatusControlBar;
 class MainToolbar;
 class ContextTemplates;
+class SearchEngine;
 
 class MainFrame : public kit::MdiFrame,
                   public ContextFrame,
                   public DocumentHost,
-                  public PaneCommands {
+                  public PaneCommands,
+                  public SearchFrame {
  public:
   static constexpr int kMenuBar = 80;
   static constexpr int kWindowMenu = 81;
@@ -80,6 +84,9 @@ class MainFrame : public kit::MdiFrame,
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
   EditorOptions* Options() const { return options_.get(); }
+  // The search engine pointed at the active MDI child (a window of another kind refuses the
+  // engine's attach); null without an active child.
+  SearchWindow* ActiveSearchWindow();
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -94,6 +101,11 @@ class MainFrame : public kit::MdiFrame,
   void ShowLineColumn(int line, int column) override;
   void ShowLine(int line) override;
   void PumpMessages() override;
+  SearchEngine* Searcher() override { return searchEngine_.get(); }
+  SearchWindow* SearchHostOf(ContextPane* pane) override;
+
+  // SearchFrame.
+  void ScrollTextIntoView(int column, int line, int width) override;
 
   // DocumentHost.
   kit::MdiFrame* Frame() override { return this; }
@@ -139,6 +151,8 @@ class MainFrame : public kit::MdiFrame,
   std::vector<std::string> arguments_;
   std::unique_ptr<EditorOptions> options_;
   std::unique_ptr<CommandContext> context_;
+  std::unique_ptr<SearchEngine> searchEngine_;
+  FrameSearchHost searchHost_;
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
