@@ -15,6 +15,7 @@
 #include "editor/shell/bars/BarColors.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
+#include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
@@ -65,6 +66,7 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  InstallDialogCommands();
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();

@@ -11,6 +11,7 @@
 
 #include "editor/commands/context/ContextSeams.h"
 #include "editor/document/search/SearchBinding.h"
+#include "editor/shell/editdialogs/DialogFrame.h"
 #include "editor/shell/frame/FrameSearchHost.h"
 #include "editor/view/pane/PaneSeams.h"
 #include "platform/kit/Mdi.h"
@@ -29,7 +30,8 @@ class MainFrame : public kit::MdiFrame,
                   public ContextFrame,
                   public DocumentHost,
                   public PaneCommands,
-                  public SearchFrame {
+                  public SearchFrame,
+                  public DialogFrame {
  public:
   static constexpr int kMenuBar = 80;
   static constexpr int kWindowMenu = 81;
@@ -86,7 +88,13 @@ class MainFrame : public kit::MdiFrame,
   EditorOptions* Options() const { return options_.get(); }
   // The search engine pointed at the active MDI child (a window of another kind refuses the
   // engine's attach); null without an active child.
-  SearchWindow* ActiveSearchWindow();
+  SearchWindow* ActiveSearchWindow() override;
+
+  // The option dialogs and the editor font; each answers 1 when confirmed.
+  int ShowEditorOptions();
+  int ShowColorOptions();
+  int ShowFilterOptions();
+  int ChangeEditorFont();
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -103,6 +111,11 @@ class MainFrame : public kit::MdiFrame,
   void PumpMessages() override;
   SearchEngine* Searcher() override { return searchEngine_.get(); }
   SearchWindow* SearchHostOf(ContextPane* pane) override;
+
+  // DialogFrame.
+  kit::Window* DialogOwner() override { return this; }
+  ContextPane* ActiveDocumentPane() override;
+  CommandContext* DialogContext() override { return context_.get(); }
 
   // SearchFrame.
   void ScrollTextIntoView(int column, int line, int width) override;
