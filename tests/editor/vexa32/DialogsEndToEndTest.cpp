@@ -12,6 +12,7 @@
 
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/document/text/TextLine.h"
 #include "editor/shell/editdialogs/goto/RepeatPlaybackDialog.h"
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/view/keymaps/CommandIds.h"
@@ -111,10 +112,11 @@ TEST_F(DialogsEndToEndTest, SearchAndReplaceThroughTheDialogs) {
                               [] { Command(cmd::FileSave); },
                               [] { Command(cmd::FileExit); },
                           });
-  // The second search went on from the first match to the next line's.
+  // The second search went on from the first match to the next line's; Replace All replaced
+  // from that match to the end.
   EXPECT_EQ(foundLine, 1);
-  EXPECT_EQ(foundOffset, 4);
-  EXPECT_EQ(ReadFile(folder_ / "text.txt"), "alpha delta\ndelta gamma\n");
+  EXPECT_EQ(foundOffset, 0);
+  EXPECT_EQ(ReadFile(folder_ / "text.txt"), "alpha beta\ndelta gamma\n");
 }
 
 TEST_F(DialogsEndToEndTest, GotoLineAndThePicturesOfTheOtherDialogs) {
