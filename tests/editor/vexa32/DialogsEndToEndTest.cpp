@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
@@ -21,6 +23,7 @@
 #include "platform/kit/Application.h"
 #include "platform/qt/WindowPicture.h"
 #include "platform/win/Gui.h"
+#include "platform/win/profile/Profile.h"
 #include "tests/editor/vexa32/EditorDriver.h"
 
 namespace fs = std::filesystem;
@@ -81,8 +84,8 @@ class DialogsEndToEndTest : public testing::Test {
 };
 
 TEST_F(DialogsEndToEndTest, SearchAndReplaceThroughTheDialogs) {
-  std::ofstream(folder_ / "text.txt") << "alpha beta\nbeta gamma\n";
-  int foundLine = -1, foundOffset = -1;
+  std::ofstream(folder_ / "text.txt") << "alpha beta\nbeta gamma\nbeta\n";
+  int foundLine = -1, foundOffset = -1, nextLine = -1;
   RunEditor({"text.txt"}, {
                               [] { Command(cmd::SearchDialog); },
                               [] { Type("beta"); },
@@ -90,14 +93,18 @@ TEST_F(DialogsEndToEndTest, SearchAndReplaceThroughTheDialogs) {
                                 Picture("vexa_find.png");
                                 PressKey(win::VK_RETURN);  // Find Next, the default button
                               },
-                              [] { PressKey(win::VK_RETURN); },
                               [&] {
                                 foundLine = Active()->CursorLine();
                                 foundOffset =
                                     Active()->Pane()->Document()->CurrentLine().CursorOffset();
                                 PressKey(win::VK_ESCAPE);
                               },
-                              [] { Command(cmd::ReplaceDialog); },
+                              // Find Next without the dialog goes on with the same engine.
+                              [] { Command(cmd::SearchNext); },
+                              [&] {
+                                nextLine = Active()->CursorLine();
+                                Command(cmd::ReplaceDialog);
+                              },
                               [] {
                                 // The find text is offered again; the replacement follows.
                                 PressKey(win::VK_TAB);
@@ -112,18 +119,18 @@ TEST_F(DialogsEndToEndTest, SearchAndReplaceThroughTheDialogs) {
                               [] { Command(cmd::FileSave); },
                               [] { Command(cmd::FileExit); },
                           });
-  // The second search went on from the first match to the next line's; Replace All replaced
-  // from that match to the end.
-  EXPECT_EQ(foundLine, 1);
-  EXPECT_EQ(foundOffset, 0);
-  EXPECT_EQ(ReadFile(folder_ / "text.txt"), "alpha beta\ndelta gamma\n");
+  EXPECT_EQ(foundLine, 0);
+  EXPECT_EQ(foundOffset, 6);
+  EXPECT_EQ(nextLine, 1);
+  // Replace All replaces from the match found last to the end.
+  EXPECT_EQ(ReadFile(folder_ / "text.txt"), "alpha beta\ndelta gamma\ndelta\n");
 }
 
 TEST_F(DialogsEndToEndTest, GotoLineAndThePicturesOfTheOtherDialogs) {
   std::ofstream lines(folder_ / "lines.txt");
   for (int i = 1; i <= 40; ++i) lines << "line " << i << "\n";
   lines.close();
-  int line = -1;
+  int line = -1, tabSize = 0;
   std::string remembered;
   auto closeAfterPicture = [](const char* name) {
     return [name] {
@@ -131,38 +138,48 @@ TEST_F(DialogsEndToEndTest, GotoLineAndThePicturesOfTheOtherDialogs) {
       PressKey(win::VK_ESCAPE);
     };
   };
-  RunEditor({"lines.txt"}, {
-                               [] { Command(cmd::LineGoto); },
-                               [] { Type("25"); },
-                               [] {
-                                 Picture("vexa_goto_line.png");
-                                 PressKey(win::VK_RETURN);
-                               },
-                               [&] {
-                                 line = Active()->CursorLine();
-                                 remembered = EditorOptions::Instance()->Ini().ReadString(
-                                     "Goto", "Line", "");
-                                 Command(cmd::BookMarkGoto);
-                               },
-                               closeAfterPicture("vexa_goto_bookmark.png"),
-                               [] { Command(cmd::OptionsEditor); },
-                               closeAfterPicture("vexa_editor_options.png"),
-                               [] { Command(cmd::OptionsFilters); },
-                               closeAfterPicture("vexa_filter_options.png"),
-                               [] { Command(cmd::OptionsColors); },
-                               closeAfterPicture("vexa_color_options.png"),
-                               [] {
-                                 // The keyboard-macro player runs this one; here it is only shown.
-                                 QTimer::singleShot(300, [] {
-                                   Picture("vexa_repeat_playback.png");
-                                   PressKey(win::VK_ESCAPE);
-                                 });
-                                 RepeatPlaybackDialog playback(*MainFrame::Instance());
-                               },
-                               [] { Command(cmd::FileExit); },
-                           });
+  std::vector<std::function<void()>> steps = {
+      [] { Command(cmd::LineGoto); },
+      [] { Type("25"); },
+      [] {
+        Picture("vexa_goto_line.png");
+        PressKey(win::VK_RETURN);
+      },
+      [&] {
+        line = Active()->CursorLine();
+        remembered = EditorOptions::Instance()->Ini().ReadString("Goto", "Line", "");
+        Command(cmd::BookMarkGoto);
+      },
+      closeAfterPicture("vexa_goto_bookmark.png"),
+      [] { Command(cmd::OptionsEditor); },
+      [] {
+        Picture("vexa_editor_options.png");
+        Type("5");  // over the selected tab size
+      },
+      [] { PressKey(win::VK_RETURN); },
+      [&] {
+        // Written at once, not only at exit.
+        tabSize = static_cast<int>(
+            win::GetPrivateProfileInt("Editor Options", "TabSize", 0, ini_.c_str()));
+        Command(cmd::OptionsFilters);
+      },
+      closeAfterPicture("vexa_filter_options.png"),
+      [] { Command(cmd::OptionsColors); },
+      closeAfterPicture("vexa_color_options.png"),
+      [] {
+        // The keyboard-macro player runs this one; here it is only shown.
+        QTimer::singleShot(300, [] {
+          Picture("vexa_repeat_playback.png");
+          PressKey(win::VK_ESCAPE);
+        });
+        RepeatPlaybackDialog playback(*MainFrame::Instance());
+      },
+      [] { Command(cmd::FileExit); },
+  };
+  RunEditor({"lines.txt"}, std::move(steps));
   EXPECT_EQ(line, 24);
   EXPECT_EQ(remembered, "25");
+  EXPECT_EQ(tabSize, 5);
 }
 
 }  // namespace
