@@ -10,11 +10,13 @@
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
+#include "editor/document/search/SearchEngine.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/shell/about/AboutDialog.h"
 #include "editor/shell/bars/BarColors.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
+#include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
 #include "editor/shell/frame/HelpContexts.h"
@@ -69,6 +71,8 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
   quickHelp_ = MakeQuickHelp();
+  InstallDialogCommands();
+  searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   spelling_ = std::make_unique<FrameSpelling>(*this);
@@ -112,6 +116,7 @@ MainFrame::~MainFrame() {
   clipboard_.reset();
   quickHelp_.reset();
   spelling_.reset();
+  searchEngine_.reset();  // writes [Searching]
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;
@@ -185,6 +190,28 @@ int MainFrame::OnCommand(int id) {
 }
 
 void MainFrame::PumpMessages() { ::PumpMessages(); }
+
+SearchWindow* MainFrame::SearchHostOf(ContextPane* pane) {
+  for (DocumentWindow* window : DocumentWindows())
+    if (pane != nullptr && window->Pane() == pane) {
+      searchHost_.PointAt(window, WindowKind::kDocument);
+      return &searchHost_;
+    }
+  return nullptr;
+}
+
+SearchWindow* MainFrame::ActiveSearchWindow() {
+  kit::MdiChild* child = ActiveChild();
+  if (child == nullptr || !win::IsWindow(child->Handle())) return nullptr;
+  const int kind = GetWindowKind(child->Handle());
+  searchHost_.PointAt(
+      kind == WindowKind::kDocument ? dynamic_cast<DocumentWindow*>(child) : nullptr, kind);
+  return &searchHost_;
+}
+
+void MainFrame::ScrollTextIntoView(int column, int line, int width) {
+  if (context_) context_->ScrollTextIntoView(column, line, width);
+}
 
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
   if (e.wParam && !activating_) {
