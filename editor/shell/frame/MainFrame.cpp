@@ -17,6 +17,7 @@
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
+#include "editor/shell/print/PrinterControl.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
@@ -62,6 +63,7 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
@@ -105,6 +107,7 @@ MainFrame::~MainFrame() {
   toolbar_.reset();
   documentTypes_.reset();
   clipboard_.reset();
+  printer_.reset();
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;

@@ -20,6 +20,7 @@ class EditorClipboard;
 class EditorOptions;
 class MainStatusControlBar;
 class MainToolbar;
+class PrinterControl;
 class ContextTemplates;
 
 class MainFrame : public kit::MdiFrame,
@@ -80,6 +81,7 @@ class MainFrame : public kit::MdiFrame,
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
   EditorOptions* Options() const { return options_.get(); }
+  PrinterControl* Printer() const { return printer_.get(); }
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -143,6 +145,7 @@ class MainFrame : public kit::MdiFrame,
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
+  std::unique_ptr<PrinterControl> printer_;
   int closing_ = 0;
   int recentIndex_ = 0;
   int startupIndex_ = 0;
