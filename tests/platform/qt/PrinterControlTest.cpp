@@ -29,22 +29,7 @@
 
 namespace {
 
-class QtEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "editor_print_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
-testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new QtEnvironment);
+// The QApplication is the one PresenterTest.cpp's environment makes for the whole binary.
 
 std::string Output(const std::string& command) {
   std::string text;
