@@ -14,6 +14,7 @@
 #include "editor/shell/bars/BarColors.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
+#include "editor/shell/dde/DdeServer.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
@@ -55,6 +56,8 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   theFrame = this;
   options_ = std::make_unique<EditorOptions>();
   BuildMenus();
+  dde_ = std::make_unique<DdeServer>(*this, *this);
+  dde_->RegisterFileAssociations();
   LoadBarColors();
   toolbar_ = std::make_unique<MainToolbar>(this);
   if (!options_->toolBar) toolbar_->Show(win::SW_HIDE);
@@ -108,6 +111,7 @@ MainFrame::~MainFrame() {
   documentTypes_.reset();
   clipboard_.reset();
   printer_.reset();
+  dde_.reset();
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;

@@ -15,6 +15,7 @@
 
 class CommandContext;
 class DocumentTypeTable;
+class DdeServer;
 class DocumentWindow;
 class EditorClipboard;
 class EditorOptions;
@@ -82,6 +83,7 @@ class MainFrame : public kit::MdiFrame,
   MainToolbar* Tools() const { return toolbar_.get(); }
   EditorOptions* Options() const { return options_.get(); }
   PrinterControl* Printer() const { return printer_.get(); }
+  DdeServer* Dde() const { return dde_.get(); }
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -146,6 +148,7 @@ class MainFrame : public kit::MdiFrame,
   std::unique_ptr<MainToolbar> toolbar_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
   std::unique_ptr<PrinterControl> printer_;
+  std::unique_ptr<DdeServer> dde_;
   int closing_ = 0;
   int recentIndex_ = 0;
   int startupIndex_ = 0;
