@@ -15,6 +15,7 @@
 #include "platform/win/module/Module.h"
 #include "platform/win/peer/Dde.h"
 #include "platform/win/peer/GlobalAtoms.h"
+#include "platform/win/registry/Registry.h"
 
 namespace {
 
@@ -71,8 +72,12 @@ int DdeServer::RegisterFileAssociations() {
   if (!WriteKey("VexaEditor\\shell\\open\\command", command.c_str())) return 0;
   int result = 1;
   for (const char* extension : kExtensions) {
+    // Asked directly: an extension without a key is the usual case, not worth a trace.
     char bound[kQueryBufferSize] = "";
-    if (RegistryQueryValue(extension, "", bound, sizeof bound) && bound[0] != '\0') continue;
+    win::LONG size = sizeof bound;
+    if (win::RegQueryValue(win::HKEY_CLASSES_ROOT, extension, bound, &size) == win::ERROR_SUCCESS &&
+        bound[0] != '\0')
+      continue;
     result = WriteKey(extension, kFileType);
     if (!result) return 0;
   }
