@@ -70,12 +70,12 @@ class PrinterTest : public ViewFixture {
     ViewFixture::TearDown();
   }
 
-  // A document of "line 1" ... "line n", its first line replaced when one is given.
-  TextDocument* Open(int lines, const std::string& first = "") {
+  // A document of "line 1" ... "line n", line `at` replaced by `other` when one is given.
+  TextDocument* Open(int lines, const std::string& other = "", int at = 1) {
     const std::string path = temp_.File("printed" + std::to_string(++opened) + ".txt");
     std::ofstream out(path);
     for (int i = 1; i <= lines; ++i)
-      out << (i == 1 && !first.empty() ? first : "line " + std::to_string(i)) << "\n";
+      out << (i == at && !other.empty() ? other : "line " + std::to_string(i)) << "\n";
     out.close();
     if (opened > 1) {  // each document in a window of its own
       delete window;
@@ -194,6 +194,17 @@ TEST_F(PrinterTest, PagesAndRangesInTheMemoryPrinter) {
   EXPECT_EQ(texts[0].substr(0, 3), " xy");
   EXPECT_EQ(texts[0].size() + texts[1].size(), 402u);
   EXPECT_EQ(texts[2], "line 2");
+  // Such a line with one printed line left on the page goes whole to the next page.
+  printed.clear();
+  Open(perPage + 2, std::string(400, 'z'), perPage);
+  ASSERT_TRUE(Print(false, {win::kPdfPrinterName, "", false, false, 1, 1, 1}));
+  ASSERT_EQ(printed[0].pages.size(), 2u);
+  const std::vector<std::string> first = PageTexts(printed[0].pages[0]);
+  EXPECT_EQ(first.back(), "line " + std::to_string(perPage - 1));
+  const std::vector<std::string> second = PageTexts(printed[0].pages[1]);
+  ASSERT_EQ(second.size(), 4u);
+  EXPECT_EQ(second[0].size() + second[1].size(), 400u);
+  EXPECT_EQ(second[3], "line " + std::to_string(perPage + 2));
   // A cancelled dialog prints nothing and shows nothing.
   printed.clear();
   EXPECT_TRUE(printer->PrintDocument(std::make_unique<PrintJob>(window, "x")));
