@@ -17,11 +17,13 @@
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/frame/DialogCommands.h"
+#include "editor/shell/dde/DdeServer.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
 #include "editor/shell/help/QuickHelp.h"
+#include "editor/shell/print/PrinterControl.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
@@ -60,6 +62,8 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   theFrame = this;
   options_ = std::make_unique<EditorOptions>();
   BuildMenus();
+  dde_ = std::make_unique<DdeServer>(*this, *this);
+  dde_->RegisterFileAssociations();
   LoadBarColors();
   toolbar_ = std::make_unique<MainToolbar>(this);
   if (!options_->toolBar) toolbar_->Show(win::SW_HIDE);
@@ -68,6 +72,7 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
   quickHelp_ = MakeQuickHelp();
@@ -115,8 +120,10 @@ MainFrame::~MainFrame() {
   documentTypes_.reset();
   clipboard_.reset();
   quickHelp_.reset();
-  spelling_.reset();
   searchEngine_.reset();  // writes [Searching]
+  spelling_.reset();
+  printer_.reset();
+  dde_.reset();
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;

@@ -18,12 +18,14 @@
 
 class CommandContext;
 class DocumentTypeTable;
+class DdeServer;
 class DocumentWindow;
 class EditorClipboard;
 class EditorOptions;
 class FrameSpelling;
 class MainStatusControlBar;
 class MainToolbar;
+class PrinterControl;
 class ContextTemplates;
 class QuickHelp;
 class SearchEngine;
@@ -108,6 +110,8 @@ class MainFrame : public HelpFrame,
   int ShowColorOptions();
   int ShowFilterOptions();
   int ChangeEditorFont();
+  PrinterControl* Printer() const { return printer_.get(); }
+  DdeServer* Dde() const { return dde_.get(); }
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -188,6 +192,8 @@ class MainFrame : public HelpFrame,
   std::unique_ptr<MainToolbar> toolbar_;
   std::unique_ptr<FrameSpelling> spelling_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
+  std::unique_ptr<PrinterControl> printer_;
+  std::unique_ptr<DdeServer> dde_;
   int closing_ = 0;
   int recentIndex_ = 0;
   int startupIndex_ = 0;
