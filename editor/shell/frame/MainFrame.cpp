@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "editor/automation/templates/TemplateSetList.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
@@ -14,6 +15,7 @@
 #include "editor/shell/bars/BarColors.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
+#include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
@@ -62,8 +64,10 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
+  templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  InstallCustomizeCommands();
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
@@ -105,6 +109,7 @@ MainFrame::~MainFrame() {
   toolbar_.reset();
   documentTypes_.reset();
   clipboard_.reset();
+  templateSets_.reset();
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;

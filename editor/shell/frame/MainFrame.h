@@ -21,6 +21,7 @@ class EditorOptions;
 class MainStatusControlBar;
 class MainToolbar;
 class ContextTemplates;
+class TemplateSetList;
 
 class MainFrame : public kit::MdiFrame,
                   public ContextFrame,
@@ -81,11 +82,16 @@ class MainFrame : public kit::MdiFrame,
   MainToolbar* Tools() const { return toolbar_.get(); }
   EditorOptions* Options() const { return options_.get(); }
   int Closing() const { return closing_; }
+  TemplateSetList* Templates() const { return templateSets_.get(); }
+
+  // The keyboard and extension option dialogs (run modally); 1 when confirmed.
+  int ShowKeyboardOptions();
+  int ShowExtensionOptions();
 
   // ContextFrame.
   win::HWND Window() const override { return Handle(); }
   MainStatusBar* StatusBar() override;
-  ContextTemplates* TemplateSets() override { return nullptr; }
+  ContextTemplates* TemplateSets() override;
   int OpenDocument(const char* name, int line, int flags) override;
   int SaveDocumentWindow(ContextPane& pane) override;
   bool IsActiveChildMaximized() const override { return IsChildMaximized(); }
@@ -99,7 +105,7 @@ class MainFrame : public kit::MdiFrame,
   kit::MdiFrame* Frame() override { return this; }
   EditorClipboard* Clipboard() override { return clipboard_.get(); }
   DocumentTypeTable* DocumentTypes() override { return documentTypes_.get(); }
-  void SelectTemplates(const char*) override {}
+  void SelectTemplates(const char* extension) override;
   void ShowModified(int modified) override;
   void ShowReadOnly(int readOnly) override;
   void ClearIndicators() override;
@@ -138,6 +144,7 @@ class MainFrame : public kit::MdiFrame,
 
   std::vector<std::string> arguments_;
   std::unique_ptr<EditorOptions> options_;
+  std::unique_ptr<TemplateSetList> templateSets_;
   std::unique_ptr<CommandContext> context_;
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
