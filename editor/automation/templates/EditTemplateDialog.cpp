@@ -7,6 +7,7 @@
 
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/TextHelpers.h"
+#include "editor/shell/dialogs/ListLines.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "platform/win/dialog/Dialog.h"
 
@@ -110,6 +111,17 @@ void EditTemplateDialog::UpdateButtons() {
   EnableIf(update_, complete && selected);
 }
 
+void EditTemplateDialog::ClearForNext() {
+  keyword_.SetText("");
+  body_.SetText("");
+  list_.Select(-1);
+  add_.Disable();
+  delete_.Disable();
+  update_.Disable();
+  keyword_.SetFocus();
+  changed_ = true;
+}
+
 int EditTemplateDialog::OnSelect() {
   const int selection = list_.Selection();
   if (selection < 0) {
@@ -149,21 +161,12 @@ int EditTemplateDialog::OnAdd() {
               std::min<std::size_t>(body.size(), TemplateRecord::kBodyLimit));
   // The same keyword with the same expansion is there already: show it, add nothing.
   const std::string text = ItemText(*record);
-  for (int i = 0; i < list_.Count(); ++i) {
-    if (list_.ItemText(i) == text) {
-      list_.Select(i);
-      return 1;
-    }
+  if (const int same = FindExactLine(list_, text); same >= 0) {
+    list_.Select(same);
+    return 1;
   }
   AddItem(std::move(record));
-  keyword_.SetText("");
-  body_.SetText("");
-  list_.Select(-1);
-  add_.Disable();
-  delete_.Disable();
-  update_.Disable();
-  keyword_.SetFocus();
-  changed_ = true;
+  ClearForNext();
   return 1;
 }
 
@@ -171,14 +174,7 @@ int EditTemplateDialog::OnDelete() {
   const int selection = list_.Selection();
   if (selection < 0) return 1;
   RemoveItem(selection);
-  keyword_.SetText("");
-  body_.SetText("");
-  list_.Select(-1);
-  add_.Disable();
-  delete_.Disable();
-  update_.Disable();
-  keyword_.SetFocus();
-  changed_ = true;
+  ClearForNext();
   return 1;
 }
 

@@ -42,6 +42,9 @@ class EditTemplateDialog : public HelpDialog {
  private:
   void Fill();
   void UpdateButtons();
+  // Empties both fields and the selection after a change of the list; Add, Delete and Update
+  // wait for new input.
+  void ClearForNext();
   void ReportError(const char* text);
   void AddItem(std::unique_ptr<TemplateRecord> record);
   void RemoveItem(int index);

@@ -10,6 +10,7 @@
 #include "editor/document/helpers/MessageBoxes.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
+#include "editor/shell/dialogs/ListLines.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "platform/win/Backend.h"
 
@@ -89,12 +90,6 @@ TemplateSet* TemplateOptionsDialog::SetAt(int index) {
   return reinterpret_cast<TemplateSet*>(list_.ItemData(index));
 }
 
-int TemplateOptionsDialog::FindItem(const std::string& text) {
-  for (int i = 0; i < list_.Count(); ++i)
-    if (list_.ItemText(i) == text) return i;
-  return -1;
-}
-
 void TemplateOptionsDialog::ReportError(const char* text) { ReportStatus(statusBar_, text, -1, 0); }
 
 void TemplateOptionsDialog::UpdateNewButton() {
@@ -141,7 +136,7 @@ win::LRESULT TemplateOptionsDialog::OnNew(const kit::Event&) {
     name_.SetFocus();
     return 1;
   }
-  const int existing = FindItem(name);
+  const int existing = FindExactLine(list_, name);
   if (existing >= 0 && !AskYesNo(TheMessageText().Format(kAlreadyExists, name.c_str()))) return 1;
   TemplateSet* replaced = SetAt(existing);
 
@@ -211,8 +206,7 @@ win::LRESULT TemplateOptionsDialog::OnDelete(const kit::Event&) {
   }
   description_.SetText("");
   list_.Delete(selection);
-  const int count = list_.Count();
-  if (count > 0) list_.Select(selection < count ? selection : count - 1);
+  SelectAfterRemoval(list_, selection);
   sets_.Remove(set);
   changed_ = true;
   return 1;

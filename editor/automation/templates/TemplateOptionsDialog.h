@@ -36,7 +36,6 @@ class TemplateOptionsDialog : public HelpDialog {
   void ShowDescription();
   // The set an item stands for (its item data), or null.
   TemplateSet* SetAt(int index);
-  int FindItem(const std::string& text);
 
   win::LRESULT OnNameChange(const kit::Event&);
   win::LRESULT OnSelect(const kit::Event&);

@@ -10,6 +10,7 @@
 #include "editor/document/helpers/MessageBoxes.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/options/EditorOptions.h"
+#include "editor/shell/dialogs/ListLines.h"
 #include "editor/shell/dialogs/OpenFileQuestion.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "platform/win/Backend.h"
@@ -153,9 +154,7 @@ int EditExtensionDialog::OnKeywordSelect() {
 int EditExtensionDialog::OnAddKeyword() {
   const std::string word = keyword_.Text();
   if (word.empty()) return 1;
-  int index = -1;
-  for (int i = 0; i < keywords_.Count() && index < 0; ++i)
-    if (keywords_.ItemText(i) == word) index = i;
+  int index = FindExactLine(keywords_, word);
   if (index < 0) index = keywords_.Add(word.c_str());
   keywords_.Select(index);
   keyword_.SetText("");
@@ -167,8 +166,7 @@ void EditExtensionDialog::RemoveSelectedKeyword() {
   const int selection = keywords_.Selection();
   if (selection < 0) return;
   keywords_.Delete(selection);
-  const int count = keywords_.Count();
-  if (count > 0) keywords_.Select(selection < count ? selection : count - 1);
+  SelectAfterRemoval(keywords_, selection);
 }
 
 int EditExtensionDialog::OnDeleteKeyword() {

@@ -14,6 +14,7 @@
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
+#include "editor/shell/dialogs/ListLines.h"
 #include "editor/shell/extensions/EditExtensionDialog.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "platform/win/Backend.h"
@@ -105,12 +106,6 @@ DocumentType* ExtensionOptionsDialog::RecordAt(int index) {
   return index < 0 ? nullptr : reinterpret_cast<DocumentType*>(list_.ItemData(index));
 }
 
-int ExtensionOptionsDialog::FindItem(const std::string& text) {
-  for (int i = 0; i < list_.Count(); ++i)
-    if (list_.ItemText(i) == text) return i;
-  return -1;
-}
-
 void ExtensionOptionsDialog::ReportError(const char* text) {
   ReportStatus(statusBar_, text, -1, 0);
 }
@@ -143,8 +138,9 @@ bool ExtensionOptionsDialog::RunEditor(DocumentType& record, Form form) {
 
 bool ExtensionOptionsDialog::TypedExtension(std::string& extension, int& existing) {
   extension = extension_.Text();
+  if (extension.empty()) return false;
   for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  existing = FindItem(extension);
+  existing = FindExactLine(list_, extension);
   return existing < 0 || AskYesNo(TheMessageText().Format(kReplaceQuestion, extension.c_str()));
 }
 
@@ -182,7 +178,7 @@ win::LRESULT ExtensionOptionsDialog::OnSelect(const kit::Event&) {
 win::LRESULT ExtensionOptionsDialog::OnNew(const kit::Event&) {
   std::string extension;
   int existing = -1;
-  if (extension_.Text().empty() || !TypedExtension(extension, existing)) return 1;
+  if (!TypedExtension(extension, existing)) return 1;
   auto record = std::make_unique<DocumentType>(true);
   record->SetExtension(extension.c_str());
   if (!RunEditor(*record, Form::kNew)) {
@@ -201,7 +197,7 @@ win::LRESULT ExtensionOptionsDialog::OnNew(const kit::Event&) {
 win::LRESULT ExtensionOptionsDialog::OnClone(const kit::Event&) {
   std::string extension;
   int existing = -1;
-  if (extension_.Text().empty() || !TypedExtension(extension, existing)) return 1;
+  if (!TypedExtension(extension, existing)) return 1;
   const DocumentType* source = RecordAt(list_.Selection());
   if (source == nullptr) {
     extension_.SetFocus();
@@ -255,8 +251,7 @@ win::LRESULT ExtensionOptionsDialog::OnDelete(const kit::Event&) {
   }
   description_.SetText("");
   list_.Delete(selection);
-  const int count = list_.Count();
-  if (count > 0) list_.Select(count > selection ? selection : count - 1);
+  SelectAfterRemoval(list_, selection);
   std::erase_if(records_, [record](const auto& held) { return held.get() == record; });
   DropFromTable(extension.c_str());
   changed_ = true;

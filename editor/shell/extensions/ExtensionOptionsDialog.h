@@ -41,9 +41,8 @@ class ExtensionOptionsDialog : public HelpDialog {
   void UpdateButtons();
   void ShowDescription();
   DocumentType* RecordAt(int index);
-  int FindItem(const std::string& text);
   // For New and Clone: the typed extension in capitals, and the line it already has (or -1);
-  // false when the user keeps the old profile.
+  // false when nothing was typed or the user keeps the old profile.
   bool TypedExtension(std::string& extension, int& existing);
   // A saved record joins the list and the array, in place of the one it replaces.
   void AddRecord(std::unique_ptr<DocumentType> record, int replacedLine);

@@ -3,10 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -58,16 +54,6 @@ void PressKey(win::HWND focus, int vk) {
   win::PostMessageA(focus, win::WM_KEYUP, static_cast<win::WPARAM>(vk), 0xC0000001);
 }
 
-void AnswerBox(const char* button) {
-  std::string label = button;
-  QTimer::singleShot(200, [label] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == QString::fromStdString(label)) b->click();
-  });
-}
-
 class KeyboardEndToEndTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -116,7 +102,7 @@ TEST_F(KeyboardEndToEndTest, AKeyBoundInTheKeyboardDialogRunsItsCommand) {
               [] {
                 ASSERT_NE(ActiveDialog(), nullptr);
                 win::SetWindowTextA(ItemOf(kNewKeymapName), "e2ekeys");
-                AnswerBox("&Yes");  // start from the default bindings
+                editor_driver::AnswerBox("&Yes");  // start from the default bindings
                 Click(kNewButton);
               },
               [] {},
