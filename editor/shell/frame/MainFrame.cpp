@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "editor/automation/templates/TemplateSetList.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
@@ -17,6 +18,7 @@
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/dde/DdeServer.h"
+#include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
@@ -73,8 +75,10 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
   printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
+  templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  InstallCustomizeCommands();
   quickHelp_ = MakeQuickHelp();
   InstallDialogCommands();
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
@@ -123,6 +127,7 @@ MainFrame::~MainFrame() {
   searchEngine_.reset();  // writes [Searching]
   spelling_.reset();
   printer_.reset();
+  templateSets_.reset();
   dde_.reset();
   // The options write the INI file back last.
   options_.reset();
