@@ -3,6 +3,10 @@
 #include <ctime>
 #include <utility>
 
+#include "editor/automation/macros/KeyMacroRecorder.h"
+#include "editor/automation/macros/MacroCommands.h"
+#include "editor/automation/macros/MacroMenu.h"
+#include "editor/automation/macros/MacroRunGuard.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
@@ -64,6 +68,11 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  // The macro menu's labels show the keys of the context's keymap, so it comes after it.
+  context_->recorder = std::make_unique<KeyMacroRecorder>(*context_);
+  macroMenu_ = std::make_unique<MacroMenu>(*context_);
+  macroMenu_->AppendMenuItems(macroMenu_->MacrosPopup(), 0);
+  InstallMacroCommands();
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
@@ -101,6 +110,7 @@ MainFrame::~MainFrame() {
   SaveRecentFiles();
   if (helpUsed_) win::WinHelpA(Handle(), helpFile_.c_str(), win::HELP_QUIT, 0);
   context_.reset();
+  macroMenu_.reset();
   // Before the window goes: the status line, deleted with it, is the toolbar's help target.
   toolbar_.reset();
   documentTypes_.reset();
@@ -155,6 +165,11 @@ void MainFrame::UpdateStatusBarVisibility() {
 }
 
 int MainFrame::OnClose() {
+  // A script or playback still uses the windows and the context: the close waits for its end.
+  if (MacroRunActive()) {
+    DeferCloseUntilMacroEnds(Handle());
+    return 1;
+  }
   closing_ = 1;
   if (!CloseAllWindows(1)) {
     closing_ = 0;
@@ -177,6 +192,12 @@ int MainFrame::OnCommand(int id) {
 }
 
 void MainFrame::PumpMessages() { ::PumpMessages(); }
+
+bool MainFrame::PumpMessagesRecording() { return ::PumpMessagesRecording(); }
+
+void MainFrame::SetRecordIndicator(bool on) {
+  if (statusBar_) statusBar_->SetRecordIndicator(on ? 1 : 0, 0);
+}
 
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
   if (e.wParam && !activating_) {

@@ -19,6 +19,7 @@ class DocumentWindow;
 class EditorClipboard;
 class EditorOptions;
 class MainStatusControlBar;
+class MacroMenu;
 class MainToolbar;
 class ContextTemplates;
 
@@ -79,6 +80,7 @@ class MainFrame : public kit::MdiFrame,
   CommandContext* Context() const { return context_.get(); }
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
+  MacroMenu* Macros() const { return macroMenu_.get(); }
   EditorOptions* Options() const { return options_.get(); }
   int Closing() const { return closing_; }
 
@@ -94,6 +96,8 @@ class MainFrame : public kit::MdiFrame,
   void ShowLineColumn(int line, int column) override;
   void ShowLine(int line) override;
   void PumpMessages() override;
+  bool PumpMessagesRecording() override;
+  void SetRecordIndicator(bool on) override;
 
   // DocumentHost.
   kit::MdiFrame* Frame() override { return this; }
@@ -142,6 +146,7 @@ class MainFrame : public kit::MdiFrame,
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
+  std::unique_ptr<MacroMenu> macroMenu_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
   int closing_ = 0;
   int recentIndex_ = 0;
