@@ -112,30 +112,31 @@ win::LRESULT ExecuteMacroDialog::OnFind(const kit::Event&) {
   return 1;
 }
 
+int RunMacroScriptLine(CommandContext& context, ToolList* tools, const std::string& typed) {
+  char line[kLineLength];
+  ExpandCommandLine(line, sizeof line, typed.c_str(), VariableValues::kRaw);
+  EditorMacro macro(context, tools);
+  macro.RunScript(line);
+  // A script that could not be opened is a failure too, never a silent success.
+  const bool failed =
+      macro.HasErrors() || macro.HasWarnings() || macro.Stage() == VexaMacro::kNotOpened;
+  if (!failed) return 1;
+  ContextOutputWindow* window =
+      context.frame != nullptr ? context.frame->StandardOutput(nullptr) : nullptr;
+  const EditorOptions* options = EditorOptions::Instance();
+  if (window != nullptr) window->ShowAndFocus(options ? options->displayMode : 3);
+  context.Report(TheMessageText().Format(kScriptFailed, typed.c_str()), -1);
+  return -1;
+}
+
 int RunMacroCommand(CommandContext& context, ToolList* tools) {
   const MacroRunScope running;
   const win::HWND owner = context.frame != nullptr ? context.frame->Window() : nullptr;
+  // The dialog (and the qScript folder it makes current) lives until the script has run.
   auto dialog = std::make_unique<ExecuteMacroDialog>(owner, context);
   if (!dialog->Accepted()) return 0;
   if (context.frame != nullptr) context.frame->PumpMessages();
-  char line[kLineLength];
-  ExpandCommandLine(line, sizeof line, LastMacroScript().c_str(), VariableValues::kRaw);
-  int result = 1;
-  {
-    EditorMacro macro(context, tools);
-    macro.RunScript(line);
-    // A script that could not be opened is a failure too, never a silent success.
-    const bool failed =
-        macro.HasErrors() || macro.HasWarnings() || macro.Stage() == VexaMacro::kNotOpened;
-    if (failed) {
-      ContextOutputWindow* window =
-          context.frame != nullptr ? context.frame->StandardOutput(nullptr) : nullptr;
-      const EditorOptions* options = EditorOptions::Instance();
-      if (window != nullptr) window->ShowAndFocus(options ? options->displayMode : 3);
-      context.Report(TheMessageText().Format(kScriptFailed, LastMacroScript().c_str()), -1);
-      result = -1;
-    }
-  }
+  const int result = RunMacroScriptLine(context, tools, LastMacroScript());
   dialog.reset();
   return result;
 }

@@ -53,3 +53,5 @@ class ExecuteMacroDialog : public HelpDialog {
 // MacroExecuteScript: asks for a script and runs it. 1 when it ran without errors or
 // warnings, -1 when it failed (2911 names the script line), 0 when cancelled.
 int RunMacroCommand(CommandContext& context, ToolList* tools);
+// The run of a script line as typed ($-variables expanded for the run): 1 or -1 as above.
+int RunMacroScriptLine(CommandContext& context, ToolList* tools, const std::string& typed);
