@@ -19,6 +19,7 @@
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/frame/FrameCommands.h"
+#include "editor/shell/frame/FrameSpelling.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
 #include "editor/shell/status/ReportStatus.h"
@@ -75,6 +76,8 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   InstallMacroCommands();
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
+  spelling_ = std::make_unique<FrameSpelling>(*this);
+  InstallSpellingCommands();
   fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
   BindRegistered("VexaFileReload", this, &MainFrame::OnFileReload);
   Bind(win::WM_ACTIVATEAPP, this, &MainFrame::OnActivateApp);
@@ -115,6 +118,7 @@ MainFrame::~MainFrame() {
   toolbar_.reset();
   documentTypes_.reset();
   clipboard_.reset();
+  spelling_.reset();
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;

@@ -18,6 +18,7 @@ class DocumentTypeTable;
 class DocumentWindow;
 class EditorClipboard;
 class EditorOptions;
+class FrameSpelling;
 class MainStatusControlBar;
 class MacroMenu;
 class MainToolbar;
@@ -82,6 +83,8 @@ class MainFrame : public kit::MdiFrame,
   MainToolbar* Tools() const { return toolbar_.get(); }
   MacroMenu* Macros() const { return macroMenu_.get(); }
   EditorOptions* Options() const { return options_.get(); }
+  // The spelling checker and its dialogs; null before it is made.
+  FrameSpelling* Spelling() const { return spelling_.get(); }
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -147,6 +150,7 @@ class MainFrame : public kit::MdiFrame,
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
   std::unique_ptr<MacroMenu> macroMenu_;
+  std::unique_ptr<FrameSpelling> spelling_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
   int closing_ = 0;
   int recentIndex_ = 0;
