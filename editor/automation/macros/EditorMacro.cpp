@@ -56,6 +56,15 @@ void WriteInteger(_node* node, std::int32_t value) {
   if (IsVariable(node)) node->data.vari.sValue = value;
 }
 
+// LocateFile of a text (no directory) into a 256-character result; the found full name or
+// empty.
+std::string Locate(const std::string& text) {
+  char name[kMacroMaxString + 1];
+  std::snprintf(name, sizeof name, "%s", text.c_str());
+  char found[kLocateLength] = "";
+  return LocateFile(name, nullptr, found, sizeof found) ? std::string(found) : std::string();
+}
+
 // The name's file-name part (name and extension).
 std::string FileNamePart(const std::string& text) {
   const std::size_t slash = text.find_last_of("/\\");
@@ -231,25 +240,33 @@ TextDocument* EditorMacro::Document(bool forWriting) {
 // Reading functions take the cursor line for reading: a read never marks the document
 // modified or adds an undo record.
 int EditorMacro::GetChar(_node* arguments, _node*) {
+  return StoreReading(arguments, [](const TextDocument& document) {
+    const TextLine& line = document.CurrentLine();
+    const int offset = line.CursorOffset();
+    return offset < line.Length() ? static_cast<signed char>(line.Text()[offset]) : 0;
+  });
+}
+
+int EditorMacro::StoreReading(_node* arguments, int (*read)(const TextDocument&)) {
   _node* a[1];
   if (Args(*this, arguments, a, 1) != 1) return 0;
   TextDocument* document = Document(false);
   if (document == nullptr) return 0;
-  const TextLine& line = document->CurrentLine();
-  const int offset = line.CursorOffset();
-  const int value = offset < line.Length() ? static_cast<signed char>(line.Text()[offset]) : 0;
+  const int value = read(*document);
   WriteInteger(a[0], value);
   return value;
 }
 
-int EditorMacro::GetColumnPos(_node* arguments, _node*) {
+_node* EditorMacro::OneArgument(_node* arguments, _node* call) {
   _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) return 0;
-  TextDocument* document = Document(false);
-  if (document == nullptr) return 0;
-  const int value = document->CurrentLine().CursorOffset();
-  WriteInteger(a[0], value);
-  return value;
+  if (Args(*this, arguments, a, 1) == 1) return a[0];
+  Warn(arguments, call, kBadArgumentCount);
+  return nullptr;
+}
+
+int EditorMacro::GetColumnPos(_node* arguments, _node*) {
+  return StoreReading(arguments,
+                      [](const TextDocument& d) { return d.CurrentLine().CursorOffset(); });
 }
 
 int EditorMacro::GetLine(_node* arguments, _node* call) {
@@ -269,23 +286,11 @@ int EditorMacro::GetLine(_node* arguments, _node* call) {
 }
 
 int EditorMacro::GetLineCount(_node* arguments, _node*) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) return 0;
-  TextDocument* document = Document(false);
-  if (document == nullptr) return 0;
-  const int value = document->LineCount();
-  WriteInteger(a[0], value);
-  return value;
+  return StoreReading(arguments, [](const TextDocument& d) { return d.LineCount(); });
 }
 
 int EditorMacro::GetLinePos(_node* arguments, _node*) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) return 0;
-  TextDocument* document = Document(false);
-  if (document == nullptr) return 0;
-  const int value = document->CursorLine();
-  WriteInteger(a[0], value);
-  return value;
+  return StoreReading(arguments, [](const TextDocument& d) { return d.CursorLine(); });
 }
 
 int EditorMacro::TypeAtCursor(const std::string& text) {
@@ -315,12 +320,10 @@ int EditorMacro::LocateFileFunction(_node* arguments, _node*) {
   if (Args(*this, arguments, a, 1) != 1 || !IsString(a[0])) return 0;
   const char* raw = RawText(a[0]);
   if (raw == nullptr || *raw == '\0') return 0;
-  char name[kMacroMaxString + 1];
-  std::snprintf(name, sizeof name, "%s", raw);
-  char found[kLocateLength] = "";
-  const int result = LocateFile(name, nullptr, found, sizeof found);
-  if (result) WriteText(a[0], found);
-  return result;
+  const std::string found = Locate(raw);
+  if (found.empty()) return 0;
+  WriteText(a[0], found);
+  return 1;
 }
 
 bool EditorMacro::FormatText(_node* arguments, _node* call, const char* name, std::string& out) {
@@ -368,21 +371,15 @@ int EditorMacro::OpenFile(_node* arguments, _node* call) {
 }
 
 int EditorMacro::PutChar(_node* arguments, _node* call) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) {
-    Warn(arguments, call, kBadArgumentCount);
-    return 0;
-  }
-  return TypeAtCursor(std::string(1, static_cast<char>(IntegerArg(a[0]))));
+  _node* const argument = OneArgument(arguments, call);
+  if (argument == nullptr) return 0;
+  return TypeAtCursor(std::string(1, static_cast<char>(IntegerArg(argument))));
 }
 
 int EditorMacro::PutNumber(_node* arguments, _node* call) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) {
-    Warn(arguments, call, kBadArgumentCount);
-    return 0;
-  }
-  return TypeAtCursor(std::to_string(IntegerArg(a[0])));
+  _node* const argument = OneArgument(arguments, call);
+  if (argument == nullptr) return 0;
+  return TypeAtCursor(std::to_string(IntegerArg(argument)));
 }
 
 int EditorMacro::PutString(_node* arguments, _node* call) {
@@ -392,82 +389,60 @@ int EditorMacro::PutString(_node* arguments, _node* call) {
 }
 
 int EditorMacro::ReadFile(_node* arguments, _node* call) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) {
-    Warn(arguments, call, kBadArgumentCount);
-    return 0;
-  }
-  const std::string text = ForceString(*this, a[0]);
-  char name[kMacroMaxString + 1];
-  std::snprintf(name, sizeof name, "%s", text.c_str());
-  char found[kLocateLength] = "";
-  if (!LocateFile(name, nullptr, found, sizeof found)) {
+  _node* const argument = OneArgument(arguments, call);
+  if (argument == nullptr) return 0;
+  const std::string text = ForceString(*this, argument);
+  const std::string found = Locate(text);
+  if (found.empty()) {
     Warn(arguments, call, kFileNotOpened, text.c_str());
     return 0;
   }
-  return pContext->InsertFile(found, 0);
+  return pContext->InsertFile(found.c_str(), 0);
 }
 
 int EditorMacro::SetColumnPos(_node* arguments, _node* call) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) {
-    Warn(arguments, call, kBadArgumentCount);
-    return 0;
-  }
+  _node* const argument = OneArgument(arguments, call);
+  if (argument == nullptr) return 0;
   TextDocument* document = Document(false);
   if (document == nullptr) return 0;
   // A read-only document keeps its lines: its cursor line is not made real.
   TextLine& line =
       document->IsReadOnly() ? document->CurrentLine() : document->CurrentLineForEdit();
-  return line.SetCursorOffset(IntegerArg(a[0]));
+  return line.SetCursorOffset(IntegerArg(argument));
 }
 
 int EditorMacro::SetFileName(_node* arguments, _node* call) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) {
-    Warn(arguments, call, kBadArgumentCount);
-    return 0;
-  }
+  _node* const argument = OneArgument(arguments, call);
+  if (argument == nullptr) return 0;
   TextDocument* document = Document(true);
   if (document == nullptr) return 0;
-  const std::string text = ForceString(*this, a[0]);
-  char name[kMacroMaxString + 1];
-  std::snprintf(name, sizeof name, "%s", text.c_str());
-  char found[kLocateLength] = "";
-  if (LocateFile(name, nullptr, found, sizeof found)) return document->SetFileName(found);
+  const std::string text = ForceString(*this, argument);
+  const std::string found = Locate(text);
+  if (!found.empty()) return document->SetFileName(found.c_str());
   const std::string fallback = CurrentDirectory() + "/" + FileNamePart(text);
   return document->SetFileName(fallback.c_str());
 }
 
 int EditorMacro::SetFindText(_node* arguments, _node* call) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) {
-    Warn(arguments, call, kBadArgumentCount);
-    return 0;
-  }
+  _node* const argument = OneArgument(arguments, call);
+  if (argument == nullptr) return 0;
   SearchEngine* engine = pContext->frame != nullptr ? pContext->frame->Searcher() : nullptr;
-  return engine != nullptr ? engine->SetFindText(ForceString(*this, a[0]).c_str(), 0) : 0;
+  return engine != nullptr ? engine->SetFindText(ForceString(*this, argument).c_str(), 0) : 0;
 }
 
 int EditorMacro::SetLinePos(_node* arguments, _node* call) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) {
-    Warn(arguments, call, kBadArgumentCount);
-    return 0;
-  }
+  _node* const argument = OneArgument(arguments, call);
+  if (argument == nullptr) return 0;
   TextDocument* document = Document(false);
   if (document == nullptr) return 0;
-  return document->GotoLine(IntegerArg(a[0]));
+  return document->GotoLine(IntegerArg(argument));
 }
 
 int EditorMacro::SetReplaceText(_node* arguments, _node* call) {
-  _node* a[1];
-  if (Args(*this, arguments, a, 1) != 1) {
-    Warn(arguments, call, kBadArgumentCount);
-    return 0;
-  }
+  _node* const argument = OneArgument(arguments, call);
+  if (argument == nullptr) return 0;
   SearchEngine* engine = pContext->frame != nullptr ? pContext->frame->Searcher() : nullptr;
-  return engine != nullptr ? engine->SetReplaceText(ForceString(*this, a[0]).c_str()) : 0;
+  return engine != nullptr ? engine->SetReplaceText(ForceString(*this, argument).c_str()) : 0;
 }
 
 int EditorMacro::Spawn(_node* arguments, _node* call) {

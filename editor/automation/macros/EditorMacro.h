@@ -57,6 +57,10 @@ class EditorMacro : public VexaMacro {
   void FlushOutput();
   void Warn(_node* arguments, _node* call, int id, const char* argument = nullptr);
   TextDocument* Document(bool forWriting);
+  // A getter's one variable: the value read from the document is stored into it.
+  int StoreReading(_node* arguments, int (*read)(const TextDocument&));
+  // The one argument of a call, or null after warning 4169.
+  _node* OneArgument(_node* arguments, _node* call);
 
   int GetChar(_node* arguments, _node* call);
   int GetColumnPos(_node* arguments, _node* call);

@@ -204,10 +204,7 @@ int KeyMacroRecorder::Save(const char* path) {
     PutU16(out + 6, event.sType);
     out += kRecordSize;
   }
-  const int size = static_cast<int>(body.size());
-  const bool written = size == 0 || file.Write(body.data(), size) == size;
-  if (!written) file.Discard();
-  if (!(file.Close(true) && written)) {
+  if (!file.WriteAndCommit(body)) {
     Report(TheMessageText().Format(kCannotCreate, path), -1);
     return 0;
   }

@@ -84,10 +84,7 @@ int MacroMenu::LoadList() {
     Report(TheMessageText().Format(kCannotCreate, kFileName), -1);
     return 0;
   }
-  std::vector<unsigned char> body;
-  unsigned char block[4096];
-  int got = 0;
-  while ((got = file.Read(block, sizeof block)) > 0) body.insert(body.end(), block, block + got);
+  const std::vector<unsigned char> body = file.ReadRest();
   const bool known = file.CheckHeader(kMacroInfoFileKind);
   const bool newer = !file.IsVersionAtMost(kMacroInfoFileVersion);
   file.Close(false);
@@ -123,10 +120,7 @@ int MacroMenu::SaveList() {
     PutText(body, Entry(n).szItemText, kTextWidth);
     PutText(body, Entry(n).szKeyMacroPath, kPathWidth);
   }
-  const int size = static_cast<int>(body.size());
-  const bool written = file.Write(body.data(), size) == size;
-  if (!written) file.Discard();
-  if (!(file.Close(true) && written)) {
+  if (!file.WriteAndCommit(body)) {
     Report(TheMessageText().Format(kCannotCreate, kFileName), -1);
     return 0;
   }
