@@ -210,9 +210,12 @@ int StatusBarView(CommandContext& context) {
   return 1;
 }
 
-template <win::UINT command, int context>
-int Help(CommandContext&) {
-  if (MainFrame* frame = Frame()) frame->ShowHelp(command, context);
+// The help commands answer 1 whatever the viewer did; those that show a window leave the
+// pane unrefreshed.
+template <int (MainFrame::*show)(), bool refresh>
+int Help(CommandContext& context) {
+  if (MainFrame* frame = Frame()) (frame->*show)();
+  if (!refresh) context.refresh = false;
   return 1;
 }
 
@@ -246,9 +249,13 @@ constexpr CommandHandlerBinding kFrameCommands[] = {
     {cmd::FilePrint, FilePrint},
     {cmd::FilePrintAll, FilePrintAll},
     {cmd::FilePrintSetup, FilePrintSetup},
-    {cmd::HelpUsing, Help<win::HELP_HELPONHELP, 0>},
-    {cmd::HelpKeys, Help<win::HELP_CONTEXT, 54274>},
-    {cmd::HelpIndex, Help<win::HELP_INDEX, 0>},
+    {cmd::HelpUsing, Help<&MainFrame::ShowHelpOnHelp, false>},
+    {cmd::HelpKeys, Help<&MainFrame::ShowKeyboardHelp, false>},
+    {cmd::HelpIndex, Help<&MainFrame::ShowHelpIndex, false>},
+    {cmd::HelpAbout, Help<&MainFrame::ShowAbout, false>},
+    {cmd::HelpQuickHelp, Help<&MainFrame::QuickHelpAtCursor, true>},
+    {cmd::HelpQuickSetup, Help<&MainFrame::ShowHelpFileSetup, true>},
+    {cmd::HelpQuickSearch, Help<&MainFrame::ShowQuickHelp, true>},
     {cmd::FileNew, FileNew},
     {cmd::FileOpen, FileOpen},
     {cmd::FileClose, FileClose},
