@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "editor/commands/context/CommandContext.h"
@@ -12,9 +13,11 @@
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/shell/frame/MainFrame.h"
+#include "editor/shell/print/PrinterControl.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
+#include "editor/view/window/PrintJob.h"
 #include "platform/help/WinHelp.h"
 #include "platform/win/Gui.h"
 #include "platform/win/commdlg/CommonDialogs.h"
@@ -216,7 +219,36 @@ int Help(CommandContext& context) {
   return 1;
 }
 
+int FilePrint(CommandContext& context) {
+  MainFrame* frame = Frame();
+  DocumentWindow* window = PaneWindow(context);
+  if (window == nullptr) {
+    NoActiveDocument(context);
+    return 0;
+  }
+  if (context.document == nullptr || frame == nullptr || frame->Printer() == nullptr) return 0;
+  auto job = std::make_unique<PrintJob>(window, context.document->FileName(1));
+  job->selection = context.document->HasMark() ? 1 : 0;
+  frame->Printer()->PrintDocument(std::move(job));
+  return 1;
+}
+
+int FilePrintAll(CommandContext& context) {
+  context.Report("Not yet implemented!", 64);
+  return 1;
+}
+
+int FilePrintSetup(CommandContext&) {
+  MainFrame* frame = Frame();
+  if (frame == nullptr || frame->Printer() == nullptr) return 0;
+  frame->Printer()->PrinterSetup();
+  return 1;
+}
+
 constexpr CommandHandlerBinding kFrameCommands[] = {
+    {cmd::FilePrint, FilePrint},
+    {cmd::FilePrintAll, FilePrintAll},
+    {cmd::FilePrintSetup, FilePrintSetup},
     {cmd::HelpUsing, Help<&MainFrame::ShowHelpOnHelp, false>},
     {cmd::HelpKeys, Help<&MainFrame::ShowKeyboardHelp, false>},
     {cmd::HelpIndex, Help<&MainFrame::ShowHelpIndex, false>},

@@ -10,16 +10,20 @@
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
+#include "editor/document/search/SearchEngine.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/shell/about/AboutDialog.h"
 #include "editor/shell/bars/BarColors.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
+#include "editor/shell/frame/DialogCommands.h"
+#include "editor/shell/dde/DdeServer.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
 #include "editor/shell/help/QuickHelp.h"
+#include "editor/shell/print/PrinterControl.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
@@ -58,6 +62,8 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   theFrame = this;
   options_ = std::make_unique<EditorOptions>();
   BuildMenus();
+  dde_ = std::make_unique<DdeServer>(*this, *this);
+  dde_->RegisterFileAssociations();
   LoadBarColors();
   toolbar_ = std::make_unique<MainToolbar>(this);
   if (!options_->toolBar) toolbar_->Show(win::SW_HIDE);
@@ -66,9 +72,12 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
   quickHelp_ = MakeQuickHelp();
+  InstallDialogCommands();
+  searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   spelling_ = std::make_unique<FrameSpelling>(*this);
@@ -111,7 +120,10 @@ MainFrame::~MainFrame() {
   documentTypes_.reset();
   clipboard_.reset();
   quickHelp_.reset();
+  searchEngine_.reset();  // writes [Searching]
   spelling_.reset();
+  printer_.reset();
+  dde_.reset();
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;
@@ -185,6 +197,28 @@ int MainFrame::OnCommand(int id) {
 }
 
 void MainFrame::PumpMessages() { ::PumpMessages(); }
+
+SearchWindow* MainFrame::SearchHostOf(ContextPane* pane) {
+  for (DocumentWindow* window : DocumentWindows())
+    if (pane != nullptr && window->Pane() == pane) {
+      searchHost_.PointAt(window, WindowKind::kDocument);
+      return &searchHost_;
+    }
+  return nullptr;
+}
+
+SearchWindow* MainFrame::ActiveSearchWindow() {
+  kit::MdiChild* child = ActiveChild();
+  if (child == nullptr || !win::IsWindow(child->Handle())) return nullptr;
+  const int kind = GetWindowKind(child->Handle());
+  searchHost_.PointAt(
+      kind == WindowKind::kDocument ? dynamic_cast<DocumentWindow*>(child) : nullptr, kind);
+  return &searchHost_;
+}
+
+void MainFrame::ScrollTextIntoView(int column, int line, int width) {
+  if (context_) context_->ScrollTextIntoView(column, line, width);
+}
 
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
   if (e.wParam && !activating_) {

@@ -11,20 +11,31 @@
 
 #include "editor/commands/context/ContextSeams.h"
 #include "editor/shell/frame/HelpFrame.h"
+#include "editor/document/search/SearchBinding.h"
+#include "editor/shell/editdialogs/DialogFrame.h"
+#include "editor/shell/frame/FrameSearchHost.h"
 #include "editor/view/pane/PaneSeams.h"
 
 class CommandContext;
 class DocumentTypeTable;
+class DdeServer;
 class DocumentWindow;
 class EditorClipboard;
 class EditorOptions;
 class FrameSpelling;
 class MainStatusControlBar;
 class MainToolbar;
+class PrinterControl;
 class ContextTemplates;
 class QuickHelp;
+class SearchEngine;
 
-class MainFrame : public HelpFrame, public ContextFrame, public DocumentHost, public PaneCommands {
+class MainFrame : public HelpFrame,
+                  public ContextFrame,
+                  public DocumentHost,
+                  public PaneCommands,
+                  public SearchFrame,
+                  public DialogFrame {
  public:
   static constexpr int kMenuBar = 80;
   static constexpr int kWindowMenu = 81;
@@ -90,6 +101,17 @@ class MainFrame : public HelpFrame, public ContextFrame, public DocumentHost, pu
   EditorOptions* Options() const { return options_.get(); }
   // The spelling checker and its dialogs; null before it is made.
   FrameSpelling* Spelling() const { return spelling_.get(); }
+  // The search engine pointed at the active MDI child (a window of another kind refuses the
+  // engine's attach); null without an active child.
+  SearchWindow* ActiveSearchWindow() override;
+
+  // The option dialogs and the editor font; each answers 1 when confirmed.
+  int ShowEditorOptions();
+  int ShowColorOptions();
+  int ShowFilterOptions();
+  int ChangeEditorFont();
+  PrinterControl* Printer() const { return printer_.get(); }
+  DdeServer* Dde() const { return dde_.get(); }
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -104,6 +126,16 @@ class MainFrame : public HelpFrame, public ContextFrame, public DocumentHost, pu
   void ShowLineColumn(int line, int column) override;
   void ShowLine(int line) override;
   void PumpMessages() override;
+  SearchEngine* Searcher() override { return searchEngine_.get(); }
+  SearchWindow* SearchHostOf(ContextPane* pane) override;
+
+  // DialogFrame.
+  kit::Window* DialogOwner() override { return this; }
+  ContextPane* ActiveDocumentPane() override;
+  CommandContext* DialogContext() override { return context_.get(); }
+
+  // SearchFrame.
+  void ScrollTextIntoView(int column, int line, int width) override;
 
   // DocumentHost.
   kit::MdiFrame* Frame() override { return this; }
@@ -153,11 +185,15 @@ class MainFrame : public HelpFrame, public ContextFrame, public DocumentHost, pu
   std::unique_ptr<EditorOptions> options_;
   std::unique_ptr<CommandContext> context_;
   std::unique_ptr<QuickHelp> quickHelp_;
+  std::unique_ptr<SearchEngine> searchEngine_;
+  FrameSearchHost searchHost_;
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
   std::unique_ptr<FrameSpelling> spelling_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
+  std::unique_ptr<PrinterControl> printer_;
+  std::unique_ptr<DdeServer> dde_;
   int closing_ = 0;
   int recentIndex_ = 0;
   int startupIndex_ = 0;
