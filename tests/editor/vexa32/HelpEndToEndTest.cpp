@@ -126,7 +126,7 @@ TEST_F(HelpEndToEndTest, F1OnAMenuItemAndInADialogShowTheirTopics) {
 }
 
 // Without the help file the Help menu reports 4160; About runs; quick help looks the word at
-// the cursor up in an installed index, and reports a cursor on no word.
+// the cursor up in an installed index, and reports a cursor on no word; F1 in Goto Line.
 TEST_F(HelpEndToEndTest, HelpCommandsAndQuickHelpAtTheCursor) {
   std::ofstream(folder_ / "words.c") << "\nprintf(\"%d\", 1);\n";
   helptest::HelpFileSpec spec;
@@ -185,6 +185,13 @@ TEST_F(HelpEndToEndTest, HelpCommandsAndQuickHelpAtTheCursor) {
                   win::PostMessageA(chooser, win::WM_COMMAND, 2, 0);
                   fs::remove(index);
                   fs::remove(second);
+                },
+                [] { Command(cmd::LineGoto); },
+                [] { PostKey(win::GetFocus(), win::VK_F1, true); },
+                [] {
+                  PostKey(win::GetFocus(), win::VK_F1, false);
+                  EXPECT_EQ(ShownContext(), 58385u);  // the Goto Line dialog's topic
+                  win::PostMessageA(win::GetActiveWindow(), win::WM_COMMAND, 2, 0);
                   win::PostMessageA(FrameWindow(), win::WM_CLOSE, 0, 0);
                 },
             });
