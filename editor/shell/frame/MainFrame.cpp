@@ -17,6 +17,7 @@
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
+#include "editor/shell/frame/FrameSpelling.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
 #include "editor/shell/status/ReportStatus.h"
@@ -70,6 +71,8 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
+  spelling_ = std::make_unique<FrameSpelling>(*this);
+  InstallSpellingCommands();
   fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
   BindRegistered("VexaFileReload", this, &MainFrame::OnFileReload);
   Bind(win::WM_ACTIVATEAPP, this, &MainFrame::OnActivateApp);
@@ -110,6 +113,7 @@ MainFrame::~MainFrame() {
   documentTypes_.reset();
   clipboard_.reset();
   searchEngine_.reset();  // writes [Searching]
+  spelling_.reset();
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;

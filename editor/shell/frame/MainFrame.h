@@ -21,6 +21,7 @@ class DocumentTypeTable;
 class DocumentWindow;
 class EditorClipboard;
 class EditorOptions;
+class FrameSpelling;
 class MainStatusControlBar;
 class MainToolbar;
 class ContextTemplates;
@@ -95,6 +96,8 @@ class MainFrame : public kit::MdiFrame,
   int ShowColorOptions();
   int ShowFilterOptions();
   int ChangeEditorFont();
+  // The spelling checker and its dialogs; null before it is made.
+  FrameSpelling* Spelling() const { return spelling_.get(); }
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -169,6 +172,7 @@ class MainFrame : public kit::MdiFrame,
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
+  std::unique_ptr<FrameSpelling> spelling_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
   int closing_ = 0;
   int recentIndex_ = 0;
