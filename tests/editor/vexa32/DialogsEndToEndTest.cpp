@@ -1,6 +1,6 @@
 // The editor's dialogs in the real editor: a search and a replace through the Find and
-// Replace dialogs (the file on disk checked), Goto Line, and a picture of each dialog as the
-// user sees it.
+// Replace dialogs (the file on disk checked), the word at the cursor as the find text, Goto
+// Line, Editor Options written on Update, and a picture of each dialog as the user sees it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -138,7 +138,16 @@ TEST_F(DialogsEndToEndTest, GotoLineAndThePicturesOfTheOtherDialogs) {
       PressKey(win::VK_ESCAPE);
     };
   };
+  std::string word;
   std::vector<std::function<void()>> steps = {
+      // The word at the cursor becomes the find text.
+      [] { Command(cmd::SearchWordCurrent); },
+      [&] {
+        char text[100] = "";
+        win::GetWindowTextA(win::GetDlgItem(Dialog(), 1105), text, sizeof text);
+        word = text;
+        PressKey(win::VK_ESCAPE);
+      },
       [] { Command(cmd::LineGoto); },
       [] { Type("25"); },
       [] {
@@ -177,6 +186,7 @@ TEST_F(DialogsEndToEndTest, GotoLineAndThePicturesOfTheOtherDialogs) {
       [] { Command(cmd::FileExit); },
   };
   RunEditor({"lines.txt"}, std::move(steps));
+  EXPECT_EQ(word, "line");
   EXPECT_EQ(line, 24);
   EXPECT_EQ(remembered, "25");
   EXPECT_EQ(tabSize, 5);
