@@ -38,22 +38,3 @@ bool Pump(bool recording) {
 
 bool PumpMessages() { return Pump(false); }
 bool PumpMessagesRecording() { return Pump(true); }
-
-void CenterOverOwner(kit::Window& dialog) {
-  const win::HWND window = dialog.Handle();
-  const win::HWND owner = win::GetWindow(window, win::GW_OWNER);
-  win::RECT o{}, d{};
-  if (owner && win::IsWindow(owner)) win::GetWindowRect(owner, &o);
-  if (window && win::IsWindow(window)) win::GetWindowRect(window, &d);
-  const int width = d.right - d.left;
-  const int height = d.bottom - d.top;
-  int left = o.left + (o.right - o.left) / 2 - width / 2;
-  int top = o.top + (o.bottom - o.top) / 2 - height / 2;
-  const int screenWidth = win::GetSystemMetrics(win::SM_CXSCREEN);
-  const int screenHeight = win::GetSystemMetrics(win::SM_CYSCREEN);
-  if (top + height > screenHeight) top = screenHeight - height;
-  if (left + width > screenWidth) left = screenWidth - width;
-  if (top < 0) top = 0;
-  if (left < 0) left = 0;
-  win::MoveWindow(window, left, top, width, height, win::TRUE);
-}

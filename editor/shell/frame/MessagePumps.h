@@ -2,14 +2,7 @@
 // waiting; true when WM_QUIT is next (it stays queued).
 #pragma once
 
-namespace kit {
-class Window;
-}
-
 bool PumpMessages();
 // The same, with the keymap working (keyboard-macro playback, printing): keys go through the
 // command context's key filter unless a dialog is active, and then to the dialog.
 bool PumpMessagesRecording();
-
-// Centres a dialog over its owner, kept on the screen.
-void CenterOverOwner(kit::Window& dialog);
