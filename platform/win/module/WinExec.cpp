@@ -1,5 +1,6 @@
 #include "platform/win/module/WinExec.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,10 @@ UINT WinExec(LPCSTR commandLine, UINT) {
     ::setsid();
     pid_t program_pid = ::fork();
     if (program_pid == 0) {
+      // A started program has no console of ours: nothing keeps the caller's pipes open.
+      int null = ::open("/dev/null", O_RDWR);
+      if (null >= 0)
+        for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
       ::execv(program.c_str(), argv.data());
       ::_exit(127);
     }

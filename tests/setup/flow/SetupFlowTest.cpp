@@ -23,13 +23,19 @@
 #include "setup/flow/SetupFlow.h"
 #include "setup/flow/SetupMessages.h"
 #include "setup/inf/SetupInf.h"
+#include "tests/setup/flow/ScriptedUser.h"
 #include "tests/setup/flow/SetupTestFolders.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using setuptest::DialogStep;
 using setuptest::DiskFolder;
+using setuptest::ItemText;
+using setuptest::Press;
+using setuptest::ScriptedUser;
+using setuptest::Type;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -37,59 +43,6 @@ std::string ReadAll(const std::string& path) {
   text << in.rdbuf();
   return text.str();
 }
-
-std::string ItemText(win::HWND dialog, int id) {
-  char text[512] = {};
-  win::GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
-
-// One answer to a dialog: the dialog holding `item` gets `act`.
-struct DialogStep {
-  int item;
-  std::function<void(win::HWND)> act;
-};
-
-void Type(win::HWND dialog, int item, const std::string& text) {
-  win::SetDlgItemTextA(dialog, item, text.c_str());
-}
-
-void Press(win::HWND dialog, int button) {
-  win::PostMessageA(dialog, win::WM_COMMAND, static_cast<win::WPARAM>(button), 0);
-}
-
-// Answers the installer's modal dialogs as they come up, from the program's idle passes. An
-// idle pass comes only once the queue is empty, so the answer before has been taken by then.
-class ScriptedUser : public kit::EventHandler {
- public:
-  ScriptedUser(kit::Application& app, std::vector<DialogStep> steps)
-      : app_(app), steps_(steps.begin(), steps.end()), start_(std::chrono::steady_clock::now()) {
-    app_.AddIdleHandler(this, &ScriptedUser::OnIdle);
-  }
-  ~ScriptedUser() override { app_.RemoveIdleHandler(this, &ScriptedUser::OnIdle); }
-  bool Done() const { return steps_.empty(); }
-
- private:
-  void OnIdle() {
-    win::HWND dialog = kit::Application::ActiveDialog();
-    if (!dialog || !win::IsWindowVisible(dialog)) return;
-    bool asking = win::GetDlgItem(dialog, 201) || win::GetDlgItem(dialog, 205);
-    if (!asking) return;
-    if (steps_.empty() || !win::GetDlgItem(dialog, steps_.front().item) ||
-        std::chrono::steady_clock::now() - start_ > std::chrono::seconds(60)) {
-      ADD_FAILURE() << "a dialog the script did not expect: " << ItemText(dialog, 202);
-      Press(dialog, win::IDCANCEL);
-      return;
-    }
-    DialogStep step = steps_.front();
-    steps_.pop_front();
-    step.act(dialog);
-  }
-
-  kit::Application& app_;
-  std::deque<DialogStep> steps_;
-  std::chrono::steady_clock::time_point start_;
-};
 
 class SetupFlowTest : public testing::Test {
  protected:
@@ -122,11 +75,13 @@ class SetupFlowTest : public testing::Test {
 
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
-    for (const auto& box : win::TheNullBackend().Boxes()) {
-      EXPECT_EQ(box.caption, "Setup");
-      texts.push_back(box.text);
-    }
+    for (const auto& box : win::TheNullBackend().Boxes()) texts.push_back(box.text);
     return texts;
+  }
+  std::vector<std::string> BoxCaptions() const {
+    std::vector<std::string> captions;
+    for (const auto& box : win::TheNullBackend().Boxes()) captions.push_back(box.caption);
+    return captions;
   }
 
   std::string Message(int id, std::initializer_list<win::FormatArg> arguments = {}) {
@@ -181,6 +136,7 @@ TEST_F(SetupFlowTest, InstallsTheDistributionAskingForTheSecondDisk) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(prompt, "Vexa Disk 2 for file VexaEng.dic");
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{Message(1009, {target_})});
+  EXPECT_EQ(BoxCaptions(), std::vector<std::string>{"Setup"});
 
   for (int row = 0; row < static_cast<int>(inf_.Files().size()); ++row) {
     const setup::FileRow& file = inf_.Files()[static_cast<std::size_t>(row)];
@@ -235,6 +191,40 @@ TEST_F(SetupFlowTest, CancellingInTheMiddleLeavesOnlyWholeFiles) {
   }
   ExpectNoTemporaryFiles();
   EXPECT_FALSE(fs::exists(folders_.Applications()));
+}
+
+TEST_F(SetupFlowTest, ASystemFileOnALaterDiskIsAskedForThenReplacesAnOlderCopy) {
+  const std::string root = folders_.Root();
+  for (const char* folder : {"/disk1", "/disk2", "/windows"}) fs::create_directories(root + folder);
+  fs::copy_file(DiskFolder(1) + "/progbar.so", root + "/disk1/progbar.so");
+  std::ofstream(root + "/disk1/SETUP.INF")
+      << "[Application]\nAppName=Tool\nDefDir=/opt/tool\nSpaceNeeded=1\n"
+         "DefPMGroup=TOOL.GRP,Tool\n[Disks]\n1=Tool Disk 1\n2=Tool Disk 2\n[Dirs]\n1=.\n"
+         "[Files]\nThe tool, tool.txt, 1, 1, N, N\nShared library, SHARED.DLL, 1, 2, Y, N\n";
+  std::ofstream(root + "/disk1/tool.txt") << "tool";
+  std::ofstream(root + "/disk2/SHARED.DLL") << "new";
+  std::ofstream(root + "/windows/SHARED.DLL") << "old";
+  fs::last_write_time(root + "/windows/SHARED.DLL",
+                      fs::file_time_type::clock::now() - std::chrono::hours(24));
+  setup::SetupEnvironment environment;
+  environment.sourceFolder = root + "/disk1/";
+  environment.systemFolders.windows = root + "/windows";
+  std::string prompt;
+  // The question of the system-file rule is answered Yes, the default button.
+  Run({ChooseTarget(),
+       {205,
+        [&](win::HWND dialog) {
+          prompt = ItemText(dialog, 202);
+          Type(dialog, 205, root + "/disk2");
+          Press(dialog, win::IDOK);
+        }}},
+      environment);
+  EXPECT_EQ(prompt, "Tool Disk 2 for file SHARED.DLL");
+  EXPECT_EQ(BoxCaptions(), (std::vector<std::string>{"System Files", "Setup"}));
+  EXPECT_EQ(ReadAll(root + "/windows/SHARED.DLL"), "new");
+  EXPECT_EQ(ReadAll(root + "/windows/SHARED.DL~"), "old");
+  EXPECT_EQ(ReadAll(target_ + "/tool.txt"), "tool");
+  EXPECT_FALSE(fs::exists(target_ + "/SHARED.DLL"));  // a system file goes where its old copy was
 }
 
 TEST_F(SetupFlowTest, AFullTargetIsRefusedAndTheDirectoryAskedAgain) {
