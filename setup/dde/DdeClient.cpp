@@ -27,6 +27,11 @@ constexpr int kAcknowledgeWaitMs = 30000;
 
 using Clock = std::chrono::steady_clock;
 
+int MsUntil(Clock::time_point end) {
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+}
+
 win::HWND ServerOf(win::HWND client) {
   return win::HandleFromValue<win::HWND>(
       static_cast<std::uintptr_t>(win::GetWindowLongPtrA(client, kServerOffset)));
@@ -79,8 +84,7 @@ win::LRESULT Execute(win::HWND client, win::LPARAM lParam) {
     return 0;
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(kAcknowledgeWaitMs);
   for (;;) {
-    int left = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+    int left = MsUntil(end);
     win::MSG ack;
     if (left <= 0 || !WaitFor(client, win::WM_DDE_ACK, left, ack)) return 0;
     if (win::HandleFromValue<win::HWND>(ack.wParam) == server)
@@ -145,9 +149,7 @@ win::LRESULT DdeClientWndProc(win::HWND hwnd, win::UINT message, win::WPARAM wPa
         win::MSG reply;
         const Clock::time_point end = Clock::now() + std::chrono::milliseconds(kTerminateWaitMs);
         while (Clock::now() < end) {
-          int left = static_cast<int>(
-              std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
-          if (!WaitFor(hwnd, win::WM_DDE_TERMINATE, left, reply)) break;
+          if (!WaitFor(hwnd, win::WM_DDE_TERMINATE, MsUntil(end), reply)) break;
           if (win::HandleFromValue<win::HWND>(reply.wParam) == server) break;
         }
       }

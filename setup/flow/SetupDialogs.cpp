@@ -69,18 +69,18 @@ bool ParseDirectoryName(const std::string& typed, std::string& full) {
   return true;
 }
 
-InstallDirDialog::InstallDirDialog(const SetupInf& inf, const std::string& directory)
-    : kit::Dialog(static_cast<win::HWND>(nullptr), 2) {
+PathDialog::PathDialog(int resourceId, int editId, const SetupInf& inf, const std::string& text)
+    : kit::Dialog(static_cast<win::HWND>(nullptr), resourceId), edit_(this, editId) {
   SetCaption(*this, inf);
   PlaceSetupDialog(*this);
   edit_.SetLimit(kPathLimit);
-  edit_.SetText(directory.c_str());
-  edit_.BindChange(this, &InstallDirDialog::OnChange);
+  edit_.SetText(text.c_str());
+  edit_.BindChange(this, &PathDialog::OnChange);
   OnChange(kit::Event{});
   edit_.SetFocus();
 }
 
-win::LRESULT InstallDirDialog::OnChange(const kit::Event&) {
+win::LRESULT PathDialog::OnChange(const kit::Event&) {
   if (edit_.Text().empty())
     ok_.Disable();
   else
@@ -88,13 +88,16 @@ win::LRESULT InstallDirDialog::OnChange(const kit::Event&) {
   return 1;
 }
 
+InstallDirDialog::InstallDirDialog(const SetupInf& inf, const std::string& directory)
+    : PathDialog(2, 201, inf, directory) {}
+
 int InstallDirDialog::OnOk() {
   std::string full;
-  if (!ParseDirectoryName(edit_.Text(), full)) {
+  if (!ParseDirectoryName(Typed(), full)) {
     win::MessageBeep(0);
     win::MessageBox(Handle(), "The directory specified is not valid!", kSetupCaption,
                     win::MB_OK | win::MB_ICONEXCLAMATION);
-    edit_.SetFocus();
+    FocusEdit();
     return 1;
   }
   directory_ = full;
@@ -104,28 +107,13 @@ int InstallDirDialog::OnOk() {
 
 InsertDiskDialog::InsertDiskDialog(const SetupInf& inf, const std::string& prompt,
                                    const std::string& folder)
-    : kit::Dialog(static_cast<win::HWND>(nullptr), 3) {
-  SetCaption(*this, inf);
-  PlaceSetupDialog(*this);
+    : PathDialog(3, 205, inf, folder) {
   SetItemText(*this, kPrompt, prompt);
-  edit_.SetLimit(kPathLimit);
-  edit_.SetText(folder.c_str());
-  edit_.BindChange(this, &InsertDiskDialog::OnChange);
-  OnChange(kit::Event{});
-  edit_.SetFocus();
   win::MessageBeep(0);
 }
 
-win::LRESULT InsertDiskDialog::OnChange(const kit::Event&) {
-  if (edit_.Text().empty())
-    ok_.Disable();
-  else
-    ok_.Enable();
-  return 1;
-}
-
 int InsertDiskDialog::OnOk() {
-  folder_ = edit_.Text();
+  folder_ = Typed();
   EndDialog(win::IDOK);
   return 1;
 }

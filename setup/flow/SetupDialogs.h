@@ -23,7 +23,22 @@ void PlaceSetupDialog(kit::Dialog& dialog);
 // "." and ".." taken out; false when it is not a usable path.
 bool ParseDirectoryName(const std::string& typed, std::string& full);
 
-class InstallDirDialog : public kit::Dialog {
+// A dialog that asks for a path in one edit, captioned and placed as the installer's dialogs
+// are; OK is enabled only while the edit holds text.
+class PathDialog : public kit::Dialog {
+ protected:
+  PathDialog(int resourceId, int editId, const SetupInf& inf, const std::string& text);
+  std::string Typed() const { return edit_.Text(); }
+  void FocusEdit() { edit_.SetFocus(); }
+
+ private:
+  win::LRESULT OnChange(const kit::Event&);
+
+  kit::Edit edit_;
+  kit::Button ok_{this, 1};
+};
+
+class InstallDirDialog : public PathDialog {
  public:
   InstallDirDialog(const SetupInf& inf, const std::string& directory);
   // After OK: the full path chosen.
@@ -33,14 +48,10 @@ class InstallDirDialog : public kit::Dialog {
   int OnOk() override;
 
  private:
-  win::LRESULT OnChange(const kit::Event&);
-
   std::string directory_;
-  kit::Edit edit_{this, 201};
-  kit::Button ok_{this, 1};
 };
 
-class InsertDiskDialog : public kit::Dialog {
+class InsertDiskDialog : public PathDialog {
  public:
   InsertDiskDialog(const SetupInf& inf, const std::string& prompt, const std::string& folder);
   // After OK: the folder typed.
@@ -50,11 +61,7 @@ class InsertDiskDialog : public kit::Dialog {
   int OnOk() override;
 
  private:
-  win::LRESULT OnChange(const kit::Event&);
-
   std::string folder_;
-  kit::Edit edit_{this, 205};
-  kit::Button ok_{this, 1};
 };
 
 class ProgressDialog : public kit::Dialog {

@@ -34,15 +34,9 @@ using setuptest::DialogStep;
 using setuptest::DiskFolder;
 using setuptest::ItemText;
 using setuptest::Press;
+using setuptest::ReadAll;
 using setuptest::ScriptedUser;
 using setuptest::Type;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class SetupFlowTest : public testing::Test {
  protected:

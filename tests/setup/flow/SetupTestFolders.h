@@ -9,12 +9,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "resources/ProgramResources.h"
 #include "tests/support/ScratchDirectory.h"
 
 namespace setuptest {
+
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 inline std::string BinFolder() {
   const char* bin = std::getenv("VEXA_BIN_DIR");
