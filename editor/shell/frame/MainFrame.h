@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "editor/commands/context/ContextSeams.h"
-#include "editor/shell/frame/HelpFrame.h"
 #include "editor/document/search/SearchBinding.h"
 #include "editor/shell/editdialogs/DialogFrame.h"
 #include "editor/shell/frame/FrameSearchHost.h"
+#include "editor/shell/frame/HelpFrame.h"
 #include "editor/view/pane/PaneSeams.h"
 
 class CommandContext;
