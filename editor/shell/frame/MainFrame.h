@@ -24,6 +24,7 @@ class EditorClipboard;
 class EditorOptions;
 class FrameSpelling;
 class MainStatusControlBar;
+class MacroMenu;
 class MainToolbar;
 class PrinterControl;
 class ContextTemplates;
@@ -99,6 +100,7 @@ class MainFrame : public HelpFrame,
   CommandContext* Context() const { return context_.get(); }
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
+  MacroMenu* Macros() const { return macroMenu_.get(); }
   EditorOptions* Options() const { return options_.get(); }
   // The spelling checker and its dialogs; null before it is made.
   FrameSpelling* Spelling() const { return spelling_.get(); }
@@ -142,6 +144,8 @@ class MainFrame : public HelpFrame,
 
   // SearchFrame.
   void ScrollTextIntoView(int column, int line, int width) override;
+  bool PumpMessagesRecording() override;
+  void SetRecordIndicator(bool on) override;
 
   // DocumentHost.
   kit::MdiFrame* Frame() override { return this; }
@@ -197,6 +201,7 @@ class MainFrame : public HelpFrame,
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
+  std::unique_ptr<MacroMenu> macroMenu_;
   std::unique_ptr<FrameSpelling> spelling_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
   std::unique_ptr<PrinterControl> printer_;
