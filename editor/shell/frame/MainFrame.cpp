@@ -7,6 +7,7 @@
 #include "editor/automation/macros/MacroCommands.h"
 #include "editor/automation/macros/MacroMenu.h"
 #include "editor/automation/macros/MacroRunGuard.h"
+#include "editor/automation/templates/TemplateSetList.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
@@ -22,6 +23,7 @@
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/dde/DdeServer.h"
 #include "editor/shell/editdialogs/goto/RepeatPlaybackDialog.h"
+#include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
@@ -89,17 +91,19 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
   printer_ = std::make_unique<PrinterControl>(Handle(), [] { ::PumpMessagesRecording(); });
+  templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  InstallCustomizeCommands();
+  quickHelp_ = MakeQuickHelp();
+  InstallDialogCommands();
+  searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   // The macro menu's labels show the keys of the context's keymap, so it comes after it.
   context_->recorder = std::make_unique<KeyMacroRecorder>(*context_);
   macroMenu_ = std::make_unique<MacroMenu>(*context_);
   macroMenu_->AppendMenuItems(macroMenu_->MacrosPopup(), 0);
   InstallMacroCommands();
   SetRepeatCountDialog(AskRepeatCount);
-  quickHelp_ = MakeQuickHelp();
-  InstallDialogCommands();
-  searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   spelling_ = std::make_unique<FrameSpelling>(*this);
@@ -146,6 +150,7 @@ MainFrame::~MainFrame() {
   searchEngine_.reset();  // writes [Searching]
   spelling_.reset();
   printer_.reset();
+  templateSets_.reset();
   dde_.reset();
   // The options write the INI file back last.
   options_.reset();
@@ -226,12 +231,6 @@ int MainFrame::OnCommand(int id) {
 
 void MainFrame::PumpMessages() { ::PumpMessages(); }
 
-bool MainFrame::PumpMessagesRecording() { return ::PumpMessagesRecording(); }
-
-void MainFrame::SetRecordIndicator(bool on) {
-  if (statusBar_) statusBar_->SetRecordIndicator(on ? 1 : 0, 0);
-}
-
 SearchWindow* MainFrame::SearchHostOf(ContextPane* pane) {
   for (DocumentWindow* window : DocumentWindows())
     if (pane != nullptr && window->Pane() == pane) {
@@ -252,6 +251,12 @@ SearchWindow* MainFrame::ActiveSearchWindow() {
 
 void MainFrame::ScrollTextIntoView(int column, int line, int width) {
   if (context_) context_->ScrollTextIntoView(column, line, width);
+}
+
+bool MainFrame::PumpMessagesRecording() { return ::PumpMessagesRecording(); }
+
+void MainFrame::SetRecordIndicator(bool on) {
+  if (statusBar_) statusBar_->SetRecordIndicator(on ? 1 : 0, 0);
 }
 
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {

@@ -30,6 +30,7 @@ class PrinterControl;
 class ContextTemplates;
 class QuickHelp;
 class SearchEngine;
+class TemplateSetList;
 
 class MainFrame : public HelpFrame,
                   public ContextFrame,
@@ -115,11 +116,16 @@ class MainFrame : public HelpFrame,
   PrinterControl* Printer() const { return printer_.get(); }
   DdeServer* Dde() const { return dde_.get(); }
   int Closing() const { return closing_; }
+  TemplateSetList* Templates() const { return templateSets_.get(); }
+
+  // The keyboard and extension option dialogs (run modally); 1 when confirmed.
+  int ShowKeyboardOptions();
+  int ShowExtensionOptions();
 
   // ContextFrame.
   win::HWND Window() const override { return Handle(); }
   MainStatusBar* StatusBar() override;
-  ContextTemplates* TemplateSets() override { return nullptr; }
+  ContextTemplates* TemplateSets() override;
   int OpenDocument(const char* name, int line, int flags) override;
   int SaveDocumentWindow(ContextPane& pane) override;
   bool IsActiveChildMaximized() const override { return IsChildMaximized(); }
@@ -128,8 +134,6 @@ class MainFrame : public HelpFrame,
   void ShowLineColumn(int line, int column) override;
   void ShowLine(int line) override;
   void PumpMessages() override;
-  bool PumpMessagesRecording() override;
-  void SetRecordIndicator(bool on) override;
   SearchEngine* Searcher() override { return searchEngine_.get(); }
   SearchWindow* SearchHostOf(ContextPane* pane) override;
 
@@ -140,12 +144,14 @@ class MainFrame : public HelpFrame,
 
   // SearchFrame.
   void ScrollTextIntoView(int column, int line, int width) override;
+  bool PumpMessagesRecording() override;
+  void SetRecordIndicator(bool on) override;
 
   // DocumentHost.
   kit::MdiFrame* Frame() override { return this; }
   EditorClipboard* Clipboard() override { return clipboard_.get(); }
   DocumentTypeTable* DocumentTypes() override { return documentTypes_.get(); }
-  void SelectTemplates(const char*) override {}
+  void SelectTemplates(const char* extension) override;
   void ShowModified(int modified) override;
   void ShowReadOnly(int readOnly) override;
   void ClearIndicators() override;
@@ -187,6 +193,7 @@ class MainFrame : public HelpFrame,
 
   std::vector<std::string> arguments_;
   std::unique_ptr<EditorOptions> options_;
+  std::unique_ptr<TemplateSetList> templateSets_;
   std::unique_ptr<CommandContext> context_;
   std::unique_ptr<QuickHelp> quickHelp_;
   std::unique_ptr<SearchEngine> searchEngine_;
