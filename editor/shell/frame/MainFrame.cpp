@@ -120,8 +120,8 @@ MainFrame::~MainFrame() {
   documentTypes_.reset();
   clipboard_.reset();
   quickHelp_.reset();
-  spelling_.reset();
   searchEngine_.reset();  // writes [Searching]
+  spelling_.reset();
   printer_.reset();
   dde_.reset();
   // The options write the INI file back last.

@@ -99,8 +99,6 @@ class MainFrame : public HelpFrame,
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
   EditorOptions* Options() const { return options_.get(); }
-  PrinterControl* Printer() const { return printer_.get(); }
-  DdeServer* Dde() const { return dde_.get(); }
   // The spelling checker and its dialogs; null before it is made.
   FrameSpelling* Spelling() const { return spelling_.get(); }
   // The search engine pointed at the active MDI child (a window of another kind refuses the
@@ -112,6 +110,8 @@ class MainFrame : public HelpFrame,
   int ShowColorOptions();
   int ShowFilterOptions();
   int ChangeEditorFont();
+  PrinterControl* Printer() const { return printer_.get(); }
+  DdeServer* Dde() const { return dde_.get(); }
   int Closing() const { return closing_; }
 
   // ContextFrame.
