@@ -3,6 +3,11 @@
 #include <ctime>
 #include <utility>
 
+#include "editor/automation/macros/KeyMacroRecorder.h"
+#include "editor/automation/macros/MacroCommands.h"
+#include "editor/automation/macros/MacroMenu.h"
+#include "editor/automation/macros/MacroRunGuard.h"
+#include "editor/automation/templates/TemplateSetList.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
@@ -12,14 +17,19 @@
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/search/SearchEngine.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/shell/about/AboutDialog.h"
 #include "editor/shell/bars/BarColors.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
+#include "editor/shell/dde/DdeServer.h"
+#include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
+#include "editor/shell/help/QuickHelp.h"
+#include "editor/shell/print/PrinterControl.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
@@ -33,6 +43,7 @@ namespace {
 MainFrame* theFrame = nullptr;
 constexpr int kBackupStarted = 4141;
 constexpr int kHelpFailed = 4160;
+constexpr std::uint32_t kKeyboardHelp = 54274;
 
 win::HMENU LoadMenuResource(int id) {
   return win::LoadMenuA(
@@ -51,12 +62,14 @@ win::HMENU WindowMenuPopup() {
 MainFrame* MainFrame::Instance() { return theFrame; }
 
 MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::string> arguments)
-    : kit::MdiFrame(caption, WindowMenuPopup(), kFirstChildId),
+    : HelpFrame(caption, WindowMenuPopup(), kFirstChildId),
       arguments_(std::move(arguments)),
       startShowCommand_(showCommand) {
   theFrame = this;
   options_ = std::make_unique<EditorOptions>();
   BuildMenus();
+  dde_ = std::make_unique<DdeServer>(*this, *this);
+  dde_->RegisterFileAssociations();
   LoadBarColors();
   toolbar_ = std::make_unique<MainToolbar>(this);
   if (!options_->toolBar) toolbar_->Show(win::SW_HIDE);
@@ -65,10 +78,19 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
+  templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  InstallCustomizeCommands();
+  quickHelp_ = MakeQuickHelp();
   InstallDialogCommands();
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
+  // The macro menu's labels show the keys of the context's keymap, so it comes after it.
+  context_->recorder = std::make_unique<KeyMacroRecorder>(*context_);
+  macroMenu_ = std::make_unique<MacroMenu>(*context_);
+  macroMenu_->AppendMenuItems(macroMenu_->MacrosPopup(), 0);
+  InstallMacroCommands();
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   spelling_ = std::make_unique<FrameSpelling>(*this);
@@ -78,10 +100,8 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   Bind(win::WM_ACTIVATEAPP, this, &MainFrame::OnActivateApp);
   Bind(win::WM_INITMENUPOPUP, this, &MainFrame::OnInitMenuPopup);
   Bind(win::WM_QUERYENDSESSION, this, &MainFrame::OnQueryEndSession);
-  BindRegistered("VexaDialogHelp", this, &MainFrame::OnDialogHelp);
-  // Beside the program, its name's case kept.
-  if (const DynString* folder = options_->Folder(EditorOptions::kProgramFolder))
-    helpFile_ = std::string(folder->Text()) + "Vexa.hlp";
+  SetHelpFile("Vexa.hlp");
+  SetHelpContexts(CommandHelpContexts(), CommandHelpContextCount());
   closing_ = 0;
   if (kit::Application* app = kit::Application::Current()) {
     app->AddIdleHandler(this, &MainFrame::WaitIdle);
@@ -106,14 +126,19 @@ MainFrame::~MainFrame() {
   }
   SaveFramePlacement();
   SaveRecentFiles();
-  if (helpUsed_) win::WinHelpA(Handle(), helpFile_.c_str(), win::HELP_QUIT, 0);
+  QuitHelp();
   context_.reset();
+  macroMenu_.reset();
   // Before the window goes: the status line, deleted with it, is the toolbar's help target.
   toolbar_.reset();
   documentTypes_.reset();
   clipboard_.reset();
+  quickHelp_.reset();
   searchEngine_.reset();  // writes [Searching]
   spelling_.reset();
+  printer_.reset();
+  templateSets_.reset();
+  dde_.reset();
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;
@@ -164,11 +189,17 @@ void MainFrame::UpdateStatusBarVisibility() {
 }
 
 int MainFrame::OnClose() {
+  // A script or playback still uses the windows and the context: the close waits for its end.
+  if (MacroRunActive()) {
+    DeferCloseUntilMacroEnds(Handle());
+    return 1;
+  }
   closing_ = 1;
   if (!CloseAllWindows(1)) {
     closing_ = 0;
     return 1;
   }
+  QuitHelp();
   PumpMessages();
   win::PostQuitMessage(0);
   // The window stays until the frame is destroyed after the loop, so that its placement is
@@ -209,6 +240,12 @@ void MainFrame::ScrollTextIntoView(int column, int line, int width) {
   if (context_) context_->ScrollTextIntoView(column, line, width);
 }
 
+bool MainFrame::PumpMessagesRecording() { return ::PumpMessagesRecording(); }
+
+void MainFrame::SetRecordIndicator(bool on) {
+  if (statusBar_) statusBar_->SetRecordIndicator(on ? 1 : 0, 0);
+}
+
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
   if (e.wParam && !activating_) {
     activating_ = true;
@@ -235,20 +272,28 @@ win::LRESULT MainFrame::OnQueryEndSession(const kit::Event&) {
   return 1;
 }
 
-int MainFrame::ShowHelp(win::UINT command, win::UINT_PTR data) {
-  const int shown = win::WinHelpA(Handle(), helpFile_.c_str(), command, data) ? 1 : 0;
-  if (shown) helpUsed_ = true;
-  if (!helpUsed_)
-    ReportStatus(statusBar_, TheMessageText().Format(kHelpFailed, helpFile_.c_str()), -1);
+int MainFrame::ShowHelpReporting(win::UINT command, win::UINT_PTR data) {
+  const int shown = ShowHelp(command, data);
+  if (!HelpUsed())
+    ReportStatus(statusBar_, TheMessageText().Format(kHelpFailed, HelpPath().c_str()), -1);
   return shown;
 }
 
-win::LRESULT MainFrame::OnDialogHelp(const kit::Event& e) {
-  const std::uint32_t context = HelpContextForDialog(static_cast<int>(e.wParam));
-  if (context != 0)
-    ShowHelp(win::HELP_CONTEXT, context);
-  else
-    ShowHelp(win::HELP_INDEX, 0);
+int MainFrame::ShowHelpOnHelp() { return ShowHelpReporting(win::HELP_HELPONHELP, 0); }
+
+int MainFrame::ShowKeyboardHelp() { return ShowHelpReporting(win::HELP_CONTEXT, kKeyboardHelp); }
+
+int MainFrame::ShowHelpIndex() { return ShowHelpReporting(win::HELP_INDEX, 0); }
+
+int MainFrame::OnDialogHelp(int helpId, int) {
+  const std::uint32_t context = HelpContextForDialog(helpId);
+  if (context != 0) return ShowHelpReporting(win::HELP_CONTEXT, context);
+  return ShowHelpReporting(win::HELP_INDEX, 0);
+}
+
+int MainFrame::ShowAbout() {
+  AboutDialog about(this);
+  about.RunModal();
   return 1;
 }
 

@@ -13,21 +13,26 @@
 #include "editor/document/search/SearchBinding.h"
 #include "editor/shell/editdialogs/DialogFrame.h"
 #include "editor/shell/frame/FrameSearchHost.h"
+#include "editor/shell/frame/HelpFrame.h"
 #include "editor/view/pane/PaneSeams.h"
-#include "platform/kit/Mdi.h"
 
 class CommandContext;
 class DocumentTypeTable;
+class DdeServer;
 class DocumentWindow;
 class EditorClipboard;
 class EditorOptions;
 class FrameSpelling;
 class MainStatusControlBar;
+class MacroMenu;
 class MainToolbar;
+class PrinterControl;
 class ContextTemplates;
+class QuickHelp;
 class SearchEngine;
+class TemplateSetList;
 
-class MainFrame : public kit::MdiFrame,
+class MainFrame : public HelpFrame,
                   public ContextFrame,
                   public DocumentHost,
                   public PaneCommands,
@@ -79,14 +84,26 @@ class MainFrame : public kit::MdiFrame,
   int ShowState() const { return showState_; }
   const win::RECT& NormalRect() const { return normalRect_; }
 
-  // WinHelp on the program's help file; a failure before the first success reports 4160.
-  int ShowHelp(win::UINT command, win::UINT_PTR data);
-  const std::string& HelpFile() const { return helpFile_; }
+  // Help commands: WinHelp on the program's help file; while no call of this session has
+  // succeeded, a failure reports 4160.
+  int ShowHelpOnHelp();
+  int ShowKeyboardHelp();
+  int ShowHelpIndex();
+  int ShowHelpReporting(win::UINT command, win::UINT_PTR data);
+  int ShowAbout();
+  // Quick help: the word at the cursor, a keyword typed in, the installed help files.
+  int QuickHelpAtCursor();
+  int ShowQuickHelp();
+  int ShowHelpFileSetup();
+  QuickHelp* QuickHelpObject() const { return quickHelp_.get(); }
 
   CommandContext* Context() const { return context_.get(); }
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
+  MacroMenu* Macros() const { return macroMenu_.get(); }
   EditorOptions* Options() const { return options_.get(); }
+  // The spelling checker and its dialogs; null before it is made.
+  FrameSpelling* Spelling() const { return spelling_.get(); }
   // The search engine pointed at the active MDI child (a window of another kind refuses the
   // engine's attach); null without an active child.
   SearchWindow* ActiveSearchWindow() override;
@@ -96,14 +113,19 @@ class MainFrame : public kit::MdiFrame,
   int ShowColorOptions();
   int ShowFilterOptions();
   int ChangeEditorFont();
-  // The spelling checker and its dialogs; null before it is made.
-  FrameSpelling* Spelling() const { return spelling_.get(); }
+  PrinterControl* Printer() const { return printer_.get(); }
+  DdeServer* Dde() const { return dde_.get(); }
   int Closing() const { return closing_; }
+  TemplateSetList* Templates() const { return templateSets_.get(); }
+
+  // The keyboard and extension option dialogs (run modally); 1 when confirmed.
+  int ShowKeyboardOptions();
+  int ShowExtensionOptions();
 
   // ContextFrame.
   win::HWND Window() const override { return Handle(); }
   MainStatusBar* StatusBar() override;
-  ContextTemplates* TemplateSets() override { return nullptr; }
+  ContextTemplates* TemplateSets() override;
   int OpenDocument(const char* name, int line, int flags) override;
   int SaveDocumentWindow(ContextPane& pane) override;
   bool IsActiveChildMaximized() const override { return IsChildMaximized(); }
@@ -122,12 +144,14 @@ class MainFrame : public kit::MdiFrame,
 
   // SearchFrame.
   void ScrollTextIntoView(int column, int line, int width) override;
+  bool PumpMessagesRecording() override;
+  void SetRecordIndicator(bool on) override;
 
   // DocumentHost.
   kit::MdiFrame* Frame() override { return this; }
   EditorClipboard* Clipboard() override { return clipboard_.get(); }
   DocumentTypeTable* DocumentTypes() override { return documentTypes_.get(); }
-  void SelectTemplates(const char*) override {}
+  void SelectTemplates(const char* extension) override;
   void ShowModified(int modified) override;
   void ShowReadOnly(int readOnly) override;
   void ClearIndicators() override;
@@ -145,6 +169,8 @@ class MainFrame : public kit::MdiFrame,
   int OnCommand(int id) override;
   int OnSize(win::WPARAM kind, int width, int height) override;
   int OnMove(int x, int y) override;
+  // The dialog's topic by its help id, the help index for an id without one.
+  int OnDialogHelp(int helpId, int controlId) override;
 
  private:
   win::LRESULT OnInitMenuPopup(const kit::Event& e);
@@ -153,8 +179,9 @@ class MainFrame : public kit::MdiFrame,
   win::LRESULT OnFileReload(const kit::Event& e);
   win::LRESULT OnQueryEndSession(const kit::Event& e);
   void AutoSaveIdle();
-  win::LRESULT OnDialogHelp(const kit::Event& e);
   void DocumentIdle();
+  std::unique_ptr<QuickHelp> MakeQuickHelp();
+  int ShowQuickHelpHit();
   void WaitIdle();
   void BuildMenus();
   DocumentWindow* NewDocumentWindow();
@@ -166,14 +193,19 @@ class MainFrame : public kit::MdiFrame,
 
   std::vector<std::string> arguments_;
   std::unique_ptr<EditorOptions> options_;
+  std::unique_ptr<TemplateSetList> templateSets_;
   std::unique_ptr<CommandContext> context_;
+  std::unique_ptr<QuickHelp> quickHelp_;
   std::unique_ptr<SearchEngine> searchEngine_;
   FrameSearchHost searchHost_;
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
+  std::unique_ptr<MacroMenu> macroMenu_;
   std::unique_ptr<FrameSpelling> spelling_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
+  std::unique_ptr<PrinterControl> printer_;
+  std::unique_ptr<DdeServer> dde_;
   int closing_ = 0;
   int recentIndex_ = 0;
   int startupIndex_ = 0;
@@ -184,6 +216,4 @@ class MainFrame : public kit::MdiFrame,
   int startShowCommand_ = 1;
   win::UINT fileReloadMessage_ = 0;
   bool activating_ = false;
-  std::string helpFile_;
-  bool helpUsed_ = false;
 };
