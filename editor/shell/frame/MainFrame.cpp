@@ -78,7 +78,7 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
-  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { ::PumpMessagesRecording(); });
   templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
