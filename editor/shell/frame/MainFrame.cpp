@@ -3,6 +3,11 @@
 #include <ctime>
 #include <utility>
 
+#include "editor/automation/macros/KeyMacroRecorder.h"
+#include "editor/automation/macros/MacroCommands.h"
+#include "editor/automation/macros/MacroMenu.h"
+#include "editor/automation/macros/MacroRunGuard.h"
+#include "editor/automation/templates/TemplateSetList.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
@@ -17,6 +22,7 @@
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/dde/DdeServer.h"
+#include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
@@ -72,12 +78,19 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
-  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { ::PumpMessagesRecording(); });
+  templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  InstallCustomizeCommands();
   quickHelp_ = MakeQuickHelp();
   InstallDialogCommands();
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
+  // The macro menu's labels show the keys of the context's keymap, so it comes after it.
+  context_->recorder = std::make_unique<KeyMacroRecorder>(*context_);
+  macroMenu_ = std::make_unique<MacroMenu>(*context_);
+  macroMenu_->AppendMenuItems(macroMenu_->MacrosPopup(), 0);
+  InstallMacroCommands();
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   spelling_ = std::make_unique<FrameSpelling>(*this);
@@ -115,6 +128,7 @@ MainFrame::~MainFrame() {
   SaveRecentFiles();
   QuitHelp();
   context_.reset();
+  macroMenu_.reset();
   // Before the window goes: the status line, deleted with it, is the toolbar's help target.
   toolbar_.reset();
   documentTypes_.reset();
@@ -123,6 +137,7 @@ MainFrame::~MainFrame() {
   searchEngine_.reset();  // writes [Searching]
   spelling_.reset();
   printer_.reset();
+  templateSets_.reset();
   dde_.reset();
   // The options write the INI file back last.
   options_.reset();
@@ -174,6 +189,11 @@ void MainFrame::UpdateStatusBarVisibility() {
 }
 
 int MainFrame::OnClose() {
+  // A script or playback still uses the windows and the context: the close waits for its end.
+  if (MacroRunActive()) {
+    DeferCloseUntilMacroEnds(Handle());
+    return 1;
+  }
   closing_ = 1;
   if (!CloseAllWindows(1)) {
     closing_ = 0;
@@ -218,6 +238,12 @@ SearchWindow* MainFrame::ActiveSearchWindow() {
 
 void MainFrame::ScrollTextIntoView(int column, int line, int width) {
   if (context_) context_->ScrollTextIntoView(column, line, width);
+}
+
+bool MainFrame::PumpMessagesRecording() { return ::PumpMessagesRecording(); }
+
+void MainFrame::SetRecordIndicator(bool on) {
+  if (statusBar_) statusBar_->SetRecordIndicator(on ? 1 : 0, 0);
 }
 
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
