@@ -22,6 +22,7 @@
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/dde/DdeServer.h"
+#include "editor/shell/editdialogs/goto/RepeatPlaybackDialog.h"
 #include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
@@ -55,6 +56,17 @@ win::HMENU LoadMenuResource(int id) {
 win::HMENU WindowMenuPopup() {
   win::HMENU menu = LoadMenuResource(MainFrame::kWindowMenu);
   return menu ? win::GetSubMenu(menu, 0) : nullptr;
+}
+
+// MacroRepeat's count: a new Repeated Playback dialog, kept by the context after it closes.
+bool AskRepeatCount(CommandContext& context, int& count) {
+  if (theFrame == nullptr) return false;
+  context.macroRepeatDialog.reset();
+  auto dialog = std::make_unique<RepeatPlaybackDialog>(*theFrame);
+  const bool played = dialog->Played();
+  context.macroRepeatDialog = std::move(dialog);
+  count = RepeatPlaybackDialog::RepeatCount();
+  return played;
 }
 
 }  // namespace
@@ -91,6 +103,7 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   macroMenu_ = std::make_unique<MacroMenu>(*context_);
   macroMenu_->AppendMenuItems(macroMenu_->MacrosPopup(), 0);
   InstallMacroCommands();
+  SetRepeatCountDialog(AskRepeatCount);
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   spelling_ = std::make_unique<FrameSpelling>(*this);
