@@ -21,6 +21,8 @@ class EditorOptions;
 class MainStatusControlBar;
 class MainToolbar;
 class ContextTemplates;
+class OpenFileDialog;
+class SaveFileDialog;
 
 class MainFrame : public kit::MdiFrame,
                   public ContextFrame,
@@ -43,6 +45,8 @@ class MainFrame : public kit::MdiFrame,
 
   // The program-wide frame; null before construction and after destruction.
   static MainFrame* Instance();
+  // The steps of the last construction and destruction, in order ("~" marks a deletion).
+  static std::vector<std::string>& ConstructionLog();
 
   // Documents (OpenDocument is the context's below: name or none, 1-based line, read-only).
   int OpenCommandLineFiles();
@@ -65,6 +69,7 @@ class MainFrame : public kit::MdiFrame,
   void UpdateMenuPopup(win::HMENU popup, int position);
   bool IsChildMaximized() const;
   void UpdateStatusBarVisibility();
+  void UpdateToolbarVisibility();
 
   // Placement in the INI file's [Frame Size].
   void RestoreFramePlacement();
@@ -80,6 +85,8 @@ class MainFrame : public kit::MdiFrame,
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
   EditorOptions* Options() const { return options_.get(); }
+  OpenFileDialog* OpenDialog() const { return openDialog_.get(); }
+  SaveFileDialog* SaveDialog() const { return saveDialog_.get(); }
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -94,6 +101,7 @@ class MainFrame : public kit::MdiFrame,
   void ShowLineColumn(int line, int column) override;
   void ShowLine(int line) override;
   void PumpMessages() override;
+  bool AskSaveFileName(const char* offered, std::string& chosen) override;
 
   // DocumentHost.
   kit::MdiFrame* Frame() override { return this; }
@@ -122,13 +130,16 @@ class MainFrame : public kit::MdiFrame,
   win::LRESULT OnInitMenuPopup(const kit::Event& e);
   win::LRESULT OnStatusBarGone(const kit::Event& e);
   win::LRESULT OnActivateApp(const kit::Event& e);
+  win::LRESULT OnDropFiles(const kit::Event& e);
   win::LRESULT OnFileReload(const kit::Event& e);
   win::LRESULT OnQueryEndSession(const kit::Event& e);
   void AutoSaveIdle();
   win::LRESULT OnDialogHelp(const kit::Event& e);
   void DocumentIdle();
   void WaitIdle();
+  static void Log(const char* step);
   void BuildMenus();
+  void MakeFileDialogs();
   DocumentWindow* NewDocumentWindow();
   DocumentWindow* FindDocument(const std::string& fullPath) const;
   void ShowNewWindow(DocumentWindow* window);
@@ -142,6 +153,8 @@ class MainFrame : public kit::MdiFrame,
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
+  std::unique_ptr<OpenFileDialog> openDialog_;
+  std::unique_ptr<SaveFileDialog> saveDialog_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
   int closing_ = 0;
   int recentIndex_ = 0;
