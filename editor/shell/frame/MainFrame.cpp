@@ -11,14 +11,21 @@
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
+#include "editor/document/search/SearchEngine.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/shell/about/AboutDialog.h"
 #include "editor/shell/bars/BarColors.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
+#include "editor/shell/dde/DdeServer.h"
 #include "editor/shell/dialogs/FileDialog.h"
+#include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
+#include "editor/shell/frame/FrameSpelling.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
+#include "editor/shell/help/QuickHelp.h"
+#include "editor/shell/print/PrinterControl.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
@@ -33,6 +40,7 @@ MainFrame* theFrame = nullptr;
 constexpr int kBackupStarted = 4141;
 constexpr int kHelpFailed = 4160;
 constexpr int kFrameIcon = 91;
+constexpr std::uint32_t kKeyboardHelp = 54274;
 
 win::HMENU LoadMenuResource(int id) {
   return win::LoadMenuA(
@@ -51,7 +59,7 @@ win::HMENU WindowMenuPopup() {
 MainFrame* MainFrame::Instance() { return theFrame; }
 
 MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::string> arguments)
-    : kit::MdiFrame(caption, WindowMenuPopup(), kFirstChildId),
+    : HelpFrame(caption, WindowMenuPopup(), kFirstChildId),
       arguments_(std::move(arguments)),
       startShowCommand_(showCommand) {
   // The order below is the one the frame's objects rely on: each finds the ones before it.
@@ -68,7 +76,9 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
           kit::Application::Current() ? kit::Application::Current()->Instance() : nullptr,
           win::MAKEINTRESOURCEA(kFrameIcon)))
     win::SetClassLongA(Handle(), win::GCL_HICON, reinterpret_cast<win::LONG_PTR>(icon));
-  // Place of the DDE server and the file associations.
+  dde_ = std::make_unique<DdeServer>(*this, *this);
+  dde_->RegisterFileAssociations();
+  Log("DDE server");
   LoadBarColors();
   toolbar_ = std::make_unique<MainToolbar>(this);
   if (!options_->toolBar) toolbar_->Show(win::SW_HIDE);
@@ -79,13 +89,22 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
   Log("status bar");
-  // Places, in order, of the printer, the template sets, the tool list (with its entries on
-  // the Tools menu) and the macro menu (with its entries on the Macros menu).
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
+  Log("printer");
+  // Places, in order, of the template sets, the tool list (with its entries on the Tools
+  // menu) and the macro menu (with its entries on the Macros menu).
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
   Log("command context");
-  // Places, in order, of compiler support, project support, the search engine, the
-  // spelling checker and quick help.
+  // Places, in order, of compiler support and project support.
+  searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
+  Log("search engine");
+  spelling_ = std::make_unique<FrameSpelling>(*this);
+  InstallSpellingCommands();
+  Log("spelling checker");
+  quickHelp_ = MakeQuickHelp();
+  InstallDialogCommands();
+  Log("quick help");
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   Log("clipboard");
   documentTypes_ = std::make_unique<DocumentTypeTable>();
@@ -95,12 +114,9 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   Bind(win::WM_INITMENUPOPUP, this, &MainFrame::OnInitMenuPopup);
   Bind(win::WM_QUERYENDSESSION, this, &MainFrame::OnQueryEndSession);
   Bind(win::WM_DROPFILES, this, &MainFrame::OnDropFiles);
-  win::DragAcceptFiles(Handle(), win::TRUE);
-  BindRegistered("VexaDialogHelp", this, &MainFrame::OnDialogHelp);
   Log("message handlers");
-  // Beside the program, its name's case kept.
-  if (const DynString* folder = options_->Folder(EditorOptions::kProgramFolder))
-    helpFile_ = std::string(folder->Text()) + "Vexa.hlp";
+  SetHelpFile("Vexa.hlp");
+  SetHelpContexts(CommandHelpContexts(), CommandHelpContextCount());
   closing_ = 0;
   if (kit::Application* app = kit::Application::Current()) {
     app->AddIdleHandler(this, &MainFrame::WaitIdle);
@@ -132,7 +148,7 @@ MainFrame::~MainFrame() {
   SaveFramePlacement();
   SaveRecentFiles();
   Log("~placement and recent files saved");
-  if (helpUsed_) win::WinHelpA(Handle(), helpFile_.c_str(), win::HELP_QUIT, 0);
+  QuitHelp();
   context_.reset();
   Log("~command context");
   openDialog_.reset();
@@ -145,9 +161,18 @@ MainFrame::~MainFrame() {
   Log("~document types");
   clipboard_.reset();
   Log("~clipboard");
-  // Places, in order, of quick help, the search engine, the spelling checker, the printer,
-  // the macro menu, the tool list, compiler support, project support, the template sets and
-  // the DDE server.
+  quickHelp_.reset();
+  Log("~quick help");
+  searchEngine_.reset();  // writes [Searching]
+  Log("~search engine");
+  spelling_.reset();
+  Log("~spelling checker");
+  printer_.reset();
+  Log("~printer");
+  // Places, in order, of the macro menu, the tool list, compiler support, project support
+  // and the template sets.
+  dde_.reset();
+  Log("~DDE server");
   // The options write the INI file back last.
   options_.reset();
   Log("~options");
@@ -233,6 +258,7 @@ int MainFrame::OnClose() {
     closing_ = 0;
     return 1;
   }
+  QuitHelp();
   PumpMessages();
   win::PostQuitMessage(0);
   // The window stays until the frame is destroyed after the loop, so that its placement is
@@ -272,6 +298,28 @@ win::LRESULT MainFrame::OnDropFiles(const kit::Event& e) {
   return 0;
 }
 
+SearchWindow* MainFrame::SearchHostOf(ContextPane* pane) {
+  for (DocumentWindow* window : DocumentWindows())
+    if (pane != nullptr && window->Pane() == pane) {
+      searchHost_.PointAt(window, WindowKind::kDocument);
+      return &searchHost_;
+    }
+  return nullptr;
+}
+
+SearchWindow* MainFrame::ActiveSearchWindow() {
+  kit::MdiChild* child = ActiveChild();
+  if (child == nullptr || !win::IsWindow(child->Handle())) return nullptr;
+  const int kind = GetWindowKind(child->Handle());
+  searchHost_.PointAt(
+      kind == WindowKind::kDocument ? dynamic_cast<DocumentWindow*>(child) : nullptr, kind);
+  return &searchHost_;
+}
+
+void MainFrame::ScrollTextIntoView(int column, int line, int width) {
+  if (context_) context_->ScrollTextIntoView(column, line, width);
+}
+
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
   if (e.wParam && !activating_) {
     activating_ = true;
@@ -298,20 +346,28 @@ win::LRESULT MainFrame::OnQueryEndSession(const kit::Event&) {
   return 1;
 }
 
-int MainFrame::ShowHelp(win::UINT command, win::UINT_PTR data) {
-  const int shown = win::WinHelpA(Handle(), helpFile_.c_str(), command, data) ? 1 : 0;
-  if (shown) helpUsed_ = true;
-  if (!helpUsed_)
-    ReportStatus(statusBar_, TheMessageText().Format(kHelpFailed, helpFile_.c_str()), -1);
+int MainFrame::ShowHelpReporting(win::UINT command, win::UINT_PTR data) {
+  const int shown = ShowHelp(command, data);
+  if (!HelpUsed())
+    ReportStatus(statusBar_, TheMessageText().Format(kHelpFailed, HelpPath().c_str()), -1);
   return shown;
 }
 
-win::LRESULT MainFrame::OnDialogHelp(const kit::Event& e) {
-  const std::uint32_t context = HelpContextForDialog(static_cast<int>(e.wParam));
-  if (context != 0)
-    ShowHelp(win::HELP_CONTEXT, context);
-  else
-    ShowHelp(win::HELP_INDEX, 0);
+int MainFrame::ShowHelpOnHelp() { return ShowHelpReporting(win::HELP_HELPONHELP, 0); }
+
+int MainFrame::ShowKeyboardHelp() { return ShowHelpReporting(win::HELP_CONTEXT, kKeyboardHelp); }
+
+int MainFrame::ShowHelpIndex() { return ShowHelpReporting(win::HELP_INDEX, 0); }
+
+int MainFrame::OnDialogHelp(int helpId, int) {
+  const std::uint32_t context = HelpContextForDialog(helpId);
+  if (context != 0) return ShowHelpReporting(win::HELP_CONTEXT, context);
+  return ShowHelpReporting(win::HELP_INDEX, 0);
+}
+
+int MainFrame::ShowAbout() {
+  AboutDialog about(this);
+  about.RunModal();
   return 1;
 }
 
