@@ -114,7 +114,7 @@ fs::path Folder() {
   return folder;
 }
 
-// A C file of the given number of lines, written once.
+// A C file of the given number of lines (24 bytes a line on average), written once.
 std::string CFile(long lines) {
   const fs::path path = Folder() / ("lines" + std::to_string(lines) + ".c");
   if (!fs::exists(path)) {
@@ -152,7 +152,7 @@ BENCHMARK(BM_IdleEditorMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The argument is the file's size: 0 a 1,000-line C file, otherwise megabytes.
 void BM_StartToFirstPaint(benchmark::State& state) {
   const long megabytes = state.range(0);
-  const std::string name = megabytes == 0 ? CFile(1000) : CFile(megabytes * 1000000 / 35);
+  const std::string name = megabytes == 0 ? CFile(1000) : CFile(megabytes * 1000000 / 24);
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     double seconds = 0;

@@ -253,6 +253,9 @@ void MainFrame::UpdateStatusBarVisibility() {
 }
 
 int MainFrame::OnClose() {
+  // While the frame is disabled a print or a modal dialog runs on one of its windows; closing
+  // them now would pull the document from under it.
+  if (!win::IsWindowEnabled(Handle())) return 1;
   closing_ = 1;
   if (!CloseAllWindows(1)) {
     closing_ = 0;

@@ -36,6 +36,15 @@ std::string Output(const std::string& command) {
   return text;
 }
 
+// The frame is disabled while it prints (and refuses to close); Exit comes after the print.
+void ExitAfterThePrint() {
+  if (!win::IsWindowEnabled(MainFrame::Instance()->Handle())) {
+    QTimer::singleShot(100, [] { ExitAfterThePrint(); });
+    return;
+  }
+  Command(cmd::FileExit);
+}
+
 TEST(PrintEndToEndTest, DocumentPrintedToPdf) {
   if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no poppler";
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -69,7 +78,7 @@ TEST(PrintEndToEndTest, DocumentPrintedToPdf) {
                               answered = true;
                               dialog->accept();
                             },
-                            [&] { Command(cmd::FileExit); },
+                            [&] { ExitAfterThePrint(); },
                         });
   EXPECT_TRUE(answered);
   const std::string info = Output("pdfinfo '" + pdf + "'");
