@@ -4,6 +4,11 @@
 #include <ctime>
 #include <utility>
 
+#include "editor/automation/macros/KeyMacroRecorder.h"
+#include "editor/automation/macros/MacroCommands.h"
+#include "editor/automation/macros/MacroMenu.h"
+#include "editor/automation/macros/MacroRunGuard.h"
+#include "editor/automation/templates/TemplateSetList.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
@@ -19,6 +24,7 @@
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/dde/DdeServer.h"
 #include "editor/shell/dialogs/FileDialog.h"
+#include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
@@ -89,16 +95,24 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
   Log("status bar");
-  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { ::PumpMessagesRecording(); });
   Log("printer");
-  // Places, in order, of the template sets, the tool list (with its entries on the Tools
-  // menu) and the macro menu (with its entries on the Macros menu).
+  templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
+  Log("template sets");
+  // Place of the tool list (with its entries on the Tools menu).
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  InstallCustomizeCommands();
   Log("command context");
   // Places, in order, of compiler support and project support.
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   Log("search engine");
+  // The macro menu's labels show the keys of the context's keymap, so it comes after it.
+  context_->recorder = std::make_unique<KeyMacroRecorder>(*context_);
+  macroMenu_ = std::make_unique<MacroMenu>(*context_);
+  macroMenu_->AppendMenuItems(macroMenu_->MacrosPopup(), 0);
+  InstallMacroCommands();
+  Log("macro menu");
   spelling_ = std::make_unique<FrameSpelling>(*this);
   InstallSpellingCommands();
   Log("spelling checker");
@@ -151,6 +165,8 @@ MainFrame::~MainFrame() {
   QuitHelp();
   context_.reset();
   Log("~command context");
+  macroMenu_.reset();
+  Log("~macro menu");
   openDialog_.reset();
   saveDialog_.reset();
   Log("~file dialogs");
@@ -169,8 +185,9 @@ MainFrame::~MainFrame() {
   Log("~spelling checker");
   printer_.reset();
   Log("~printer");
-  // Places, in order, of the macro menu, the tool list, compiler support, project support
-  // and the template sets.
+  // Places, in order, of the tool list, compiler support and project support.
+  templateSets_.reset();
+  Log("~template sets");
   dde_.reset();
   Log("~DDE server");
   // The options write the INI file back last.
@@ -256,6 +273,11 @@ int MainFrame::OnClose() {
   // While the frame is disabled a print or a modal dialog runs on one of its windows; closing
   // them now would pull the document from under it.
   if (!win::IsWindowEnabled(Handle())) return 1;
+  // A script or playback still uses the windows and the context: the close waits for its end.
+  if (MacroRunActive()) {
+    DeferCloseUntilMacroEnds(Handle());
+    return 1;
+  }
   closing_ = 1;
   if (!CloseAllWindows(1)) {
     closing_ = 0;
@@ -321,6 +343,12 @@ SearchWindow* MainFrame::ActiveSearchWindow() {
 
 void MainFrame::ScrollTextIntoView(int column, int line, int width) {
   if (context_) context_->ScrollTextIntoView(column, line, width);
+}
+
+bool MainFrame::PumpMessagesRecording() { return ::PumpMessagesRecording(); }
+
+void MainFrame::SetRecordIndicator(bool on) {
+  if (statusBar_) statusBar_->SetRecordIndicator(on ? 1 : 0, 0);
 }
 
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {

@@ -37,20 +37,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using editor_driver::AnswerBox;
 using editor_driver::Command;
 using editor_driver::ReadFile;
 using editor_driver::RunEditor;
-
-// The answer to the message box that the next step opens.
-void AnswerBox(const char* button) {
-  std::string label = button;
-  QTimer::singleShot(200, [label] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == QString::fromStdString(label)) b->click();
-  });
-}
 
 // Picks a file in the file dialog that the next step opens, as soon as it shows.
 void AnswerFileDialog(const std::string& path, int triesLeft = 50) {
