@@ -270,9 +270,6 @@ void MainFrame::UpdateStatusBarVisibility() {
 }
 
 int MainFrame::OnClose() {
-  // While the frame is disabled a print or a modal dialog runs on one of its windows; closing
-  // them now would pull the document from under it.
-  if (!win::IsWindowEnabled(Handle())) return 1;
   // A script or playback still uses the windows and the context: the close waits for its end.
   if (MacroRunActive()) {
     DeferCloseUntilMacroEnds(Handle());

@@ -26,7 +26,7 @@ namespace {
 using editor_driver::Command;
 using editor_driver::RunEditor;
 
-// The frame is disabled while it prints (and refuses to close); Exit comes after the print.
+// The frame is disabled while it prints; Exit comes after the print, as a user's would.
 void ExitAfterThePrint() {
   if (!win::IsWindowEnabled(MainFrame::Instance()->Handle())) {
     QTimer::singleShot(100, [] { ExitAfterThePrint(); });
