@@ -1,5 +1,5 @@
 // The file commands that switch options, mark documents read-only, touch, reload and insert
-// files, open the file a line names, and the toolbar's rows.
+// files, and open the file a line names.
 #include <cstring>
 #include <string>
 
@@ -193,15 +193,6 @@ int FileListAssociates(CommandContext& context) {
   return shown;
 }
 
-template <int how>
-int ToolBarView(CommandContext& context) {
-  EditorOptions* options = EditorOptions::Instance();
-  if (options) options->toolBar = how == 2 ? (options->toolBar == 1 ? 0 : 1) : how;
-  if (Frame()) Frame()->UpdateToolbarVisibility();
-  context.refresh = false;
-  return 1;
-}
-
 constexpr CommandHandlerBinding kFileCommands[] = {
     {cmd::FileBackupSet, SwitchOption<kBackup, 1>},
     {cmd::FileBackupReset, SwitchOption<kBackup, 0>},
@@ -224,9 +215,6 @@ constexpr CommandHandlerBinding kFileCommands[] = {
     {cmd::FileInsertAtCursor, FileInsertAtCursor},
     {cmd::FileOpenInLine, FileOpenInLine},
     {cmd::FileListAssociates, FileListAssociates},
-    {cmd::ToolBarViewSet, ToolBarView<1>},
-    {cmd::ToolBarViewReset, ToolBarView<0>},
-    {cmd::ToolBarViewToggle, ToolBarView<2>},
 };
 
 }  // namespace

@@ -194,14 +194,22 @@ int WindowsState(CommandContext& context) {
   return count;
 }
 
-template <int how>
-int StatusBarView(CommandContext& context) {
+// A bar's Set (1), Reset (0) or Toggle (2): the option, then the bar shown or hidden.
+template <int EditorOptions::*option, void (MainFrame::*update)(), int how>
+int BarView(CommandContext& context) {
   EditorOptions* options = EditorOptions::Instance();
-  if (options) options->statusBar = how == 2 ? (options->statusBar == 1 ? 0 : 1) : how;
-  if (Frame()) Frame()->UpdateStatusBarVisibility();
+  if (options) options->*option = how == 2 ? (options->*option == 1 ? 0 : 1) : how;
+  if (Frame()) (Frame()->*update)();
   context.refresh = false;
   return 1;
 }
+
+template <int how>
+constexpr auto StatusBarView =
+    BarView<&EditorOptions::statusBar, &MainFrame::UpdateStatusBarVisibility, how>;
+template <int how>
+constexpr auto ToolBarView =
+    BarView<&EditorOptions::toolBar, &MainFrame::UpdateToolbarVisibility, how>;
 
 // The help commands answer 1 whatever the viewer did; those that show a window leave the
 // pane unrefreshed.
@@ -282,6 +290,9 @@ constexpr CommandHandlerBinding kFrameCommands[] = {
     {cmd::StatusBarViewSet, StatusBarView<1>},
     {cmd::StatusBarViewReset, StatusBarView<0>},
     {cmd::StatusBarViewToggle, StatusBarView<2>},
+    {cmd::ToolBarViewSet, ToolBarView<1>},
+    {cmd::ToolBarViewReset, ToolBarView<0>},
+    {cmd::ToolBarViewToggle, ToolBarView<2>},
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #pragma once
 
 void InstallFrameCommands();
-// The file option switches, read-only, touch, reload, insert and the toolbar rows.
+// The file option switches, read-only, touch, reload, insert and open-in-line.
 void InstallFileCommands();
 
 // The open dialog's answer split into full names (SplitMultipleSelection).
