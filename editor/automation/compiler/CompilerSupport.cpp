@@ -330,7 +330,11 @@ bool CompilerSupport::ShowResults(bool bringToFront, bool beep) {
   if (!errorPath.empty() && errorPath.back() != '/') errorPath += '/';
   errorPath += errorFile_;
   bool errors = false, warnings = false;
-  if (filePath_.empty()) return false;  // nothing compiled yet
+  if (filePath_.empty()) {
+    // Nothing compiled yet: the window with its banner alone.
+    view_->LoadCompileResults(std::string(), std::string(), bringToFront, errors, warnings);
+    return false;
+  }
   if (!view_->LoadCompileResults(errorPath, directory_, bringToFront, errors, warnings)) {
     Report(TheMessageText().Format(kErrorFileUnreadable, errorFile_.c_str()), -1, 1);
     return false;

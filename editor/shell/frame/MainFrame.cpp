@@ -3,6 +3,9 @@
 #include <ctime>
 #include <utility>
 
+#include "editor/automation/output/CompilerOutputWindow.h"
+#include "editor/automation/output/OutputWindow.h"
+#include "editor/automation/output/ProjectOutputWindow.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
@@ -15,8 +18,10 @@
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/frame/FrameCommands.h"
+#include "editor/shell/frame/FrameTools.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
+#include "editor/shell/frame/ToolCommands.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
@@ -62,8 +67,11 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
+  toolSupport_ = std::make_unique<FrameTools>(this);
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  toolSupport_->CreateSupports();
+  InstallToolCommands();
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
@@ -101,6 +109,7 @@ MainFrame::~MainFrame() {
   SaveRecentFiles();
   if (helpUsed_) win::WinHelpA(Handle(), helpFile_.c_str(), win::HELP_QUIT, 0);
   context_.reset();
+  toolSupport_.reset();
   // Before the window goes: the status line, deleted with it, is the toolbar's help target.
   toolbar_.reset();
   documentTypes_.reset();
@@ -291,4 +300,26 @@ int MainFrame::RunCommand(int, int runId) {
 
 int MainFrame::OpenAssociatedFile(int index) {
   return context_ ? context_->OpenAssociatedFile(index) : 0;
+}
+
+StandardOutputWindow* MainFrame::GetStandardOutput() {
+  return toolSupport_ ? toolSupport_->GetStandardOutput() : nullptr;
+}
+
+ProjectOutputWindow* MainFrame::GetProjectOutput() {
+  return toolSupport_ ? toolSupport_->GetProjectOutput() : nullptr;
+}
+
+CompilerOutputWindow* MainFrame::GetCompilerOutput() {
+  return toolSupport_ ? toolSupport_->GetCompilerOutput() : nullptr;
+}
+
+int MainFrame::CompileActiveDocument() {
+  return toolSupport_ ? toolSupport_->CompileActiveDocument() : 0;
+}
+
+ContextOutputWindow* MainFrame::StandardOutput(ContextPane* source) {
+  StandardOutputWindow* window = GetStandardOutput();
+  if (window) window->SetSourceWindow(dynamic_cast<EditPane*>(source));
+  return window;
 }

@@ -21,6 +21,10 @@ class EditorOptions;
 class MainStatusControlBar;
 class MainToolbar;
 class ContextTemplates;
+class CompilerOutputWindow;
+class FrameTools;
+class ProjectOutputWindow;
+class StandardOutputWindow;
 
 class MainFrame : public kit::MdiFrame,
                   public ContextFrame,
@@ -80,6 +84,12 @@ class MainFrame : public kit::MdiFrame,
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
   EditorOptions* Options() const { return options_.get(); }
+  // Tools, compile and make: the tool list, compiler and project support, output windows.
+  FrameTools* ToolSupport() const { return toolSupport_.get(); }
+  StandardOutputWindow* GetStandardOutput();
+  ProjectOutputWindow* GetProjectOutput();
+  CompilerOutputWindow* GetCompilerOutput();
+  int CompileActiveDocument();
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -94,6 +104,7 @@ class MainFrame : public kit::MdiFrame,
   void ShowLineColumn(int line, int column) override;
   void ShowLine(int line) override;
   void PumpMessages() override;
+  ContextOutputWindow* StandardOutput(ContextPane* source) override;
 
   // DocumentHost.
   kit::MdiFrame* Frame() override { return this; }
@@ -143,6 +154,7 @@ class MainFrame : public kit::MdiFrame,
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
+  std::unique_ptr<FrameTools> toolSupport_;
   int closing_ = 0;
   int recentIndex_ = 0;
   int startupIndex_ = 0;
