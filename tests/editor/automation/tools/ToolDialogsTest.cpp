@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "editor/automation/compiler/CompilerOptionsDialog.h"
+#include "editor/automation/compiler/CompilerSupport.h"
+#include "editor/automation/project/ProjectOptionsDialog.h"
+#include "editor/automation/project/ProjectSupport.h"
 #include "editor/automation/tools/DosCommandDialog.h"
 #include "editor/automation/tools/ProgramArgumentsDialog.h"
 #include "editor/automation/tools/ToolList.h"
@@ -136,6 +140,45 @@ TEST_F(ToolDialogsTest, ToolOptionsTypeSwitchAddLimitAndDelete) {
   EXPECT_EQ(tools.Count(), ToolList::kMaxTools - 1);
   EXPECT_EQ(tools.FindTool("&Shell"), nullptr);
   EXPECT_EQ(dialog.List().Count(), 0);
+}
+
+TEST_F(ToolDialogsTest, CompilerOptionsAddOneCommandWithTheCaptureBox) {
+  CompilerSupport compiler;
+  {
+    CompilerOptionsDialog dialog(frame_.get(), compiler);
+    ASSERT_NE(dialog.Handle(), nullptr);
+    EXPECT_EQ(dialog.RunFile().Text(), "VexaCC.BAT");
+    EXPECT_FALSE(Enabled(dialog, BuildOptionsDialog::kRunFile));
+    dialog.Command().SetText("cc -c -g sample.c");
+    dialog.Box(BuildOptionsDialog::kCaptureError).SetChecked(true);
+    dialog.OnCaptureClick();
+    EXPECT_EQ(dialog.Command().Text(), "qStdErr cc -c -g sample.c");
+    dialog.Box(BuildOptionsDialog::kCaptureError).SetChecked(false);
+    dialog.OnCaptureClick();
+    EXPECT_EQ(dialog.Command().Text(), "cc -c -g sample.c");
+    dialog.OnAdd();
+    ASSERT_EQ(dialog.List().Count(), 1);
+    EXPECT_EQ(dialog.List().ItemText(0), "cc -c -g SAMPLE.C");
+    EXPECT_EQ(compiler.Entry().extension, "c");
+    dialog.Command().SetText("c++ -c SAMPLE.CPP");
+    dialog.OnAdd();  // 2929: room for one command only
+    EXPECT_EQ(dialog.List().Count(), 1);
+  }
+  EXPECT_EQ(compiler.Entry().command, "cc -c -g %s");
+}
+
+TEST_F(ToolDialogsTest, ProjectOptionsShowThePreviewAndUpdateTakesTheTypedCommand) {
+  ProjectSupport project;
+  ProjectOptionsDialog dialog(frame_.get(), project);
+  EXPECT_EQ(dialog.Command().Text(), "make -f sample.mak");
+  dialog.Command().SetText("make -k -f SAMPLE.MAK");
+  dialog.Box(BuildOptionsDialog::kNormal).SetChecked(false);
+  dialog.Box(BuildOptionsDialog::kMinimized).SetChecked(false);
+  dialog.Box(BuildOptionsDialog::kMaximized).SetChecked(true);
+  dialog.OnUpdate();
+  EXPECT_EQ(project.command, "make -k -f %s");
+  EXPECT_EQ(project.display, 3);
+  EXPECT_EQ(dialog.Result(), win::IDOK);
 }
 
 }  // namespace
