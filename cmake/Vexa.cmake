@@ -47,6 +47,7 @@ file(CHMOD ${VEXA_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
 set(VEXA_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "XDG_RUNTIME_DIR=${VEXA_TEST_RUNTIME_DIR}"
+  "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home"
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=86"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"

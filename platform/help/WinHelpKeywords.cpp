@@ -43,7 +43,7 @@ template <class Entry>
 bool WalkLeaves(const Bytes& b, std::size_t fileStart, std::size_t pageSize, Entry entry) {
   std::size_t tree = fileStart + kFileHeader;
   if (!b.Has(tree, kBTreeHeader)) return false;
-  std::uint16_t totalPages = b.U16(tree + 32);
+  std::uint16_t totalPages = b.U16(tree + 30);
   std::size_t pages = tree + kBTreeHeader;
   std::uint16_t page = b.U16(pages + 4) == kNoPage ? 0 : 1;  // page 0 may be an index page
   for (std::uint16_t walked = 0; page != kNoPage; ++walked) {
@@ -96,7 +96,7 @@ bool ReadWinHelpKeywords(const std::string& bytes, HelpBook& book) {
     }
   }
   std::size_t used = b.U32(keywords + 4);
-  std::uint16_t totalPages = b.U16(keywords + kFileHeader + 32);
+  std::uint16_t totalPages = b.U16(keywords + kFileHeader + 30);
   if (totalPages == 0 || used < kBTreeHeader) return false;
   std::size_t pageSize = (used - kBTreeHeader) / totalPages;
   if (pageSize != 2048 && pageSize != 4096) return false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "editor/automation/spelling/SpellBinding.h"
+#include "editor/automation/spelling/SpellOptionsDialog.h"
 #include "editor/document/helpers/IniFile.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/syntax/SyntaxTokenizer.h"
@@ -239,4 +240,15 @@ int SpellChecker::SpellCheckText(const char* text, int& position) {
         break;
     }
   }
+}
+
+int SpellChecker::ShowOptions(kit::Window* owner) {
+  const bool wasRead = pMainDictionary->IsLoaded();
+  SpellOptionsDialog dialog(owner, *this, pStatusBar);
+  const bool changed = dialog.Run();
+  if (changed && wasRead && !pMainDictionary->IsLoaded()) {
+    Report(TheMessageText().Load(kLoading), 0);
+    if (!pMainDictionary->Load()) Report(TheMessageText().Load(kLoadFailed), -1);
+  }
+  return changed ? 1 : 0;
 }

@@ -16,6 +16,9 @@ class SpellFrame;
 class SpellPane;
 class SyntaxTokenizer;
 class TextDocument;
+namespace kit {
+class Window;
+}
 
 class SpellChecker {
  public:
@@ -67,6 +70,10 @@ class SpellChecker {
   void FillSuggestions(std::vector<std::string>& list) const;
   int ReplaceWord(const char* newWord, bool split);
 
+  // The Spell Options dialog over the owner; non-zero when the options were changed and
+  // confirmed. A main dictionary replaced there is read at once.
+  int ShowOptions(kit::Window* owner);
+
   // The commands SpellingWordCurrent and SpellingDocument.
   int CheckCurrentWord(SpellPane* pane, const char* word, int length);
   int CheckDocument(SpellPane* pane);
@@ -79,6 +86,9 @@ class SpellChecker {
   Dictionary& MainDictionary() { return *pMainDictionary; }
   Dictionary& CustomDictionary() { return *pCustomDictionary; }
   const std::string& DictionaryFileName() const { return szDictionary; }
+  const std::string& SpellFolder() const { return spellFolder_; }
+  const std::string& ProgramFolder() const { return programFolder_; }
+  MainStatusBar* StatusBar() const { return pStatusBar; }
 
   // The options of the section Spelling.
   int fHTML = 1;

@@ -7,13 +7,15 @@
 #include "editor/commands/marking/MarkingCommands.h"
 #include "editor/commands/movement/MovementCommands.h"
 #include "editor/commands/search/SearchCommands.h"
+#include "editor/commands/stamps/StampCommands.h"
+#include "editor/commands/system/SystemCommands.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/commands/view/ViewCommands.h"
 
 std::span<const std::span<const CommandHandlerBinding>> CommandHandlerFamilies() {
-  static const std::array<std::span<const CommandHandlerBinding>, 6> families = {
-      MovementCommands(), MarkingCommands(), EditingCommands(),
-      EnterCommands(),    SearchCommands(),  ViewCommandHandlers(),
+  static const std::array<std::span<const CommandHandlerBinding>, 8> families = {
+      MovementCommands(), MarkingCommands(),     EditingCommands(), EnterCommands(),
+      SearchCommands(),   ViewCommandHandlers(), StampCommands(),   SystemCommands(),
   };
   return families;
 }

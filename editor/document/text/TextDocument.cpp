@@ -7,6 +7,7 @@
 #include "editor/document/undo/UndoManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -78,6 +79,14 @@ void TextDocument::StoreFileStatus() {
   std::error_code error;
   fileTime_ = std::filesystem::last_write_time(fullPath_.Text(), error);
   fileTimeKnown_ = !error;
+  storedFileTime_ = 0;
+  if (fileTimeKnown_) {
+    const auto system = std::chrono::file_clock::to_sys(fileTime_);
+    storedFileTime_ = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+  }
+  const auto size = std::filesystem::file_size(fullPath_.Text(), error);
+  storedFileSize_ = error ? 0 : static_cast<std::int64_t>(size);
 }
 
 int TextDocument::ChangedOnDisk() {

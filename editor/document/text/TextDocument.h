@@ -3,6 +3,7 @@
 #include "editor/document/strings/DynString.h"
 #include "editor/document/text/TextPosition.h"
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -60,6 +61,9 @@ class TextDocument {
   int ChangedOnDisk();
   // Takes the file's status now (after a load or a save).
   void StoreFileStatus();
+  // The file's size and time as taken at the last load or save (0 when unknown).
+  std::int64_t StoredFileSize() const { return storedFileSize_; }
+  std::time_t StoredFileTime() const { return storedFileTime_; }
   std::time_t EditTime();
   void SetEditTime(std::time_t time) { editTime_ = time; }
   int IsModified() const { return modifications_; }
@@ -232,6 +236,8 @@ class TextDocument {
   DynString fullPath_;
   std::filesystem::file_time_type fileTime_{};
   bool fileTimeKnown_ = false;
+  std::int64_t storedFileSize_ = 0;
+  std::time_t storedFileTime_ = 0;
   std::time_t editTime_ = 0;
   bool inBackup_ = false;
   DynString namePart_;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "editor/commands/context/CommandContext.h"
@@ -12,9 +13,11 @@
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/shell/frame/MainFrame.h"
+#include "editor/shell/print/PrinterControl.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
+#include "editor/view/window/PrintJob.h"
 #include "platform/help/WinHelp.h"
 #include "platform/win/Gui.h"
 #include "platform/win/commdlg/CommonDialogs.h"
@@ -207,16 +210,52 @@ int StatusBarView(CommandContext& context) {
   return 1;
 }
 
-template <win::UINT command, int context>
-int Help(CommandContext&) {
-  if (MainFrame* frame = Frame()) frame->ShowHelp(command, context);
+// The help commands answer 1 whatever the viewer did; those that show a window leave the
+// pane unrefreshed.
+template <int (MainFrame::*show)(), bool refresh>
+int Help(CommandContext& context) {
+  if (MainFrame* frame = Frame()) (frame->*show)();
+  if (!refresh) context.refresh = false;
+  return 1;
+}
+
+int FilePrint(CommandContext& context) {
+  MainFrame* frame = Frame();
+  DocumentWindow* window = PaneWindow(context);
+  if (window == nullptr) {
+    NoActiveDocument(context);
+    return 0;
+  }
+  if (context.document == nullptr || frame == nullptr || frame->Printer() == nullptr) return 0;
+  auto job = std::make_unique<PrintJob>(window, context.document->FileName(1));
+  job->selection = context.document->HasMark() ? 1 : 0;
+  frame->Printer()->PrintDocument(std::move(job));
+  return 1;
+}
+
+int FilePrintAll(CommandContext& context) {
+  context.Report("Not yet implemented!", 64);
+  return 1;
+}
+
+int FilePrintSetup(CommandContext&) {
+  MainFrame* frame = Frame();
+  if (frame == nullptr || frame->Printer() == nullptr) return 0;
+  frame->Printer()->PrinterSetup();
   return 1;
 }
 
 constexpr CommandHandlerBinding kFrameCommands[] = {
-    {cmd::HelpUsing, Help<win::HELP_HELPONHELP, 0>},
-    {cmd::HelpKeys, Help<win::HELP_CONTEXT, 54274>},
-    {cmd::HelpIndex, Help<win::HELP_INDEX, 0>},
+    {cmd::FilePrint, FilePrint},
+    {cmd::FilePrintAll, FilePrintAll},
+    {cmd::FilePrintSetup, FilePrintSetup},
+    {cmd::HelpUsing, Help<&MainFrame::ShowHelpOnHelp, false>},
+    {cmd::HelpKeys, Help<&MainFrame::ShowKeyboardHelp, false>},
+    {cmd::HelpIndex, Help<&MainFrame::ShowHelpIndex, false>},
+    {cmd::HelpAbout, Help<&MainFrame::ShowAbout, false>},
+    {cmd::HelpQuickHelp, Help<&MainFrame::QuickHelpAtCursor, true>},
+    {cmd::HelpQuickSetup, Help<&MainFrame::ShowHelpFileSetup, true>},
+    {cmd::HelpQuickSearch, Help<&MainFrame::ShowQuickHelp, true>},
     {cmd::FileNew, FileNew},
     {cmd::FileOpen, FileOpen},
     {cmd::FileClose, FileClose},

@@ -97,6 +97,12 @@ CompilerOutputWindow* FrameTools::GetCompilerOutput() {
   return Existing(compilerOutput_, compilerHandle_);
 }
 
+void FrameTools::UpdateFonts() {
+  if (Existing(standardOutput_, standardHandle_)) standardOutput_->UpdateFont();
+  if (Existing(projectOutput_, projectHandle_)) projectOutput_->UpdateFont();
+  if (Existing(compilerOutput_, compilerHandle_)) compilerOutput_->UpdateFont();
+}
+
 int FrameTools::CompileActiveDocument() {
   if (!compiler_) return 0;
   if (compiler_->Busy()) {

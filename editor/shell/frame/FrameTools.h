@@ -39,6 +39,8 @@ class FrameTools : public CompileResultsView, public ToolOutputView, public Proj
   CompilerOutputWindow* GetCompilerOutput();
 
   int CompileActiveDocument();
+  // The output windows that exist take the editor font.
+  void UpdateFonts();
   bool ShowToolOptions();
   // The frame closes an MDI child: an output window is detached (true for one).
   bool DetachOutputWindow(kit::MdiChild* child);

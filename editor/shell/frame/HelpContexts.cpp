@@ -1,15 +1,12 @@
 #include "editor/shell/frame/HelpContexts.h"
 
-namespace {
+#include <iterator>
 
-struct HelpRow {
-  std::uint16_t id;
-  std::uint32_t context;
-};
+namespace {
 
 // One row per menu command, searched from the first; the variable lists (recent files, macro
 // and tool entries, the Window menu's documents) share one context.
-constexpr HelpRow kCommandContexts[] = {
+constexpr HelpContextRow kCommandContexts[] = {
     {1001, 61481}, {1002, 61482}, {1003, 61483}, {1004, 61484}, {1005, 61485}, {1006, 61486},
     {1007, 61487}, {1009, 61488}, {1014, 61489}, {1015, 61489}, {1016, 61489}, {1017, 61489},
     {1018, 61489}, {1019, 61489}, {1020, 61489}, {1021, 61489}, {1022, 61489}, {1010, 61490},
@@ -34,7 +31,7 @@ constexpr HelpRow kCommandContexts[] = {
     {1094, 54279}, {1250, 64525}, {1249, 64526}, {1251, 64527},
 };
 
-constexpr HelpRow kDialogContexts[] = {
+constexpr HelpContextRow kDialogContexts[] = {
     {50, 53249}, {51, 53252}, {52, 53259}, {53, 53260}, {54, 62465}, {55, 62466},
     {56, 58385}, {57, 58386}, {58, 56328}, {59, 59399}, {60, 52268}, {61, 52269},
     {62, 52273}, {63, 51204}, {64, 52299}, {65, 53271}, {66, 63505}, {67, 63512},
@@ -44,13 +41,17 @@ constexpr HelpRow kDialogContexts[] = {
 };
 
 template <std::size_t n>
-std::uint32_t Find(const HelpRow (&rows)[n], int id) {
-  for (const HelpRow& row : rows)
-    if (row.id == id) return row.context;
+std::uint32_t Find(const HelpContextRow (&rows)[n], int id) {
+  for (const HelpContextRow& row : rows)
+    if (row.commandId == id) return row.context;
   return 0;
 }
 
 }  // namespace
+
+const HelpContextRow* CommandHelpContexts() { return kCommandContexts; }
+
+int CommandHelpContextCount() { return static_cast<int>(std::size(kCommandContexts)); }
 
 std::uint32_t HelpContextForCommand(int commandId) { return Find(kCommandContexts, commandId); }
 

@@ -13,15 +13,22 @@
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
+#include "editor/document/search/SearchEngine.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/shell/about/AboutDialog.h"
 #include "editor/shell/bars/BarColors.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
+#include "editor/shell/dde/DdeServer.h"
+#include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
+#include "editor/shell/frame/FrameSpelling.h"
 #include "editor/shell/frame/FrameTools.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
 #include "editor/shell/frame/ToolCommands.h"
+#include "editor/shell/help/QuickHelp.h"
+#include "editor/shell/print/PrinterControl.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
@@ -35,6 +42,7 @@ namespace {
 MainFrame* theFrame = nullptr;
 constexpr int kBackupStarted = 4141;
 constexpr int kHelpFailed = 4160;
+constexpr std::uint32_t kKeyboardHelp = 54274;
 
 win::HMENU LoadMenuResource(int id) {
   return win::LoadMenuA(
@@ -53,12 +61,14 @@ win::HMENU WindowMenuPopup() {
 MainFrame* MainFrame::Instance() { return theFrame; }
 
 MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::string> arguments)
-    : kit::MdiFrame(caption, WindowMenuPopup(), kFirstChildId),
+    : HelpFrame(caption, WindowMenuPopup(), kFirstChildId),
       arguments_(std::move(arguments)),
       startShowCommand_(showCommand) {
   theFrame = this;
   options_ = std::make_unique<EditorOptions>();
   BuildMenus();
+  dde_ = std::make_unique<DdeServer>(*this, *this);
+  dde_->RegisterFileAssociations();
   LoadBarColors();
   toolbar_ = std::make_unique<MainToolbar>(this);
   if (!options_->toolBar) toolbar_->Show(win::SW_HIDE);
@@ -67,22 +77,26 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
   toolSupport_ = std::make_unique<FrameTools>(this);
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
   toolSupport_->CreateSupports();
   InstallToolCommands();
+  quickHelp_ = MakeQuickHelp();
+  InstallDialogCommands();
+  searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
+  spelling_ = std::make_unique<FrameSpelling>(*this);
+  InstallSpellingCommands();
   fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
   BindRegistered("VexaFileReload", this, &MainFrame::OnFileReload);
   Bind(win::WM_ACTIVATEAPP, this, &MainFrame::OnActivateApp);
   Bind(win::WM_INITMENUPOPUP, this, &MainFrame::OnInitMenuPopup);
   Bind(win::WM_QUERYENDSESSION, this, &MainFrame::OnQueryEndSession);
-  BindRegistered("VexaDialogHelp", this, &MainFrame::OnDialogHelp);
-  // Beside the program, its name's case kept.
-  if (const DynString* folder = options_->Folder(EditorOptions::kProgramFolder))
-    helpFile_ = std::string(folder->Text()) + "Vexa.hlp";
+  SetHelpFile("Vexa.hlp");
+  SetHelpContexts(CommandHelpContexts(), CommandHelpContextCount());
   closing_ = 0;
   if (kit::Application* app = kit::Application::Current()) {
     app->AddIdleHandler(this, &MainFrame::WaitIdle);
@@ -107,13 +121,18 @@ MainFrame::~MainFrame() {
   }
   SaveFramePlacement();
   SaveRecentFiles();
-  if (helpUsed_) win::WinHelpA(Handle(), helpFile_.c_str(), win::HELP_QUIT, 0);
+  QuitHelp();
   context_.reset();
   toolSupport_.reset();
   // Before the window goes: the status line, deleted with it, is the toolbar's help target.
   toolbar_.reset();
   documentTypes_.reset();
   clipboard_.reset();
+  quickHelp_.reset();
+  searchEngine_.reset();  // writes [Searching]
+  spelling_.reset();
+  printer_.reset();
+  dde_.reset();
   // The options write the INI file back last.
   options_.reset();
   theFrame = nullptr;
@@ -169,6 +188,7 @@ int MainFrame::OnClose() {
     closing_ = 0;
     return 1;
   }
+  QuitHelp();
   PumpMessages();
   win::PostQuitMessage(0);
   // The window stays until the frame is destroyed after the loop, so that its placement is
@@ -186,6 +206,28 @@ int MainFrame::OnCommand(int id) {
 }
 
 void MainFrame::PumpMessages() { ::PumpMessages(); }
+
+SearchWindow* MainFrame::SearchHostOf(ContextPane* pane) {
+  for (DocumentWindow* window : DocumentWindows())
+    if (pane != nullptr && window->Pane() == pane) {
+      searchHost_.PointAt(window, WindowKind::kDocument);
+      return &searchHost_;
+    }
+  return nullptr;
+}
+
+SearchWindow* MainFrame::ActiveSearchWindow() {
+  kit::MdiChild* child = ActiveChild();
+  if (child == nullptr || !win::IsWindow(child->Handle())) return nullptr;
+  const int kind = GetWindowKind(child->Handle());
+  searchHost_.PointAt(
+      kind == WindowKind::kDocument ? dynamic_cast<DocumentWindow*>(child) : nullptr, kind);
+  return &searchHost_;
+}
+
+void MainFrame::ScrollTextIntoView(int column, int line, int width) {
+  if (context_) context_->ScrollTextIntoView(column, line, width);
+}
 
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
   if (e.wParam && !activating_) {
@@ -213,20 +255,28 @@ win::LRESULT MainFrame::OnQueryEndSession(const kit::Event&) {
   return 1;
 }
 
-int MainFrame::ShowHelp(win::UINT command, win::UINT_PTR data) {
-  const int shown = win::WinHelpA(Handle(), helpFile_.c_str(), command, data) ? 1 : 0;
-  if (shown) helpUsed_ = true;
-  if (!helpUsed_)
-    ReportStatus(statusBar_, TheMessageText().Format(kHelpFailed, helpFile_.c_str()), -1);
+int MainFrame::ShowHelpReporting(win::UINT command, win::UINT_PTR data) {
+  const int shown = ShowHelp(command, data);
+  if (!HelpUsed())
+    ReportStatus(statusBar_, TheMessageText().Format(kHelpFailed, HelpPath().c_str()), -1);
   return shown;
 }
 
-win::LRESULT MainFrame::OnDialogHelp(const kit::Event& e) {
-  const std::uint32_t context = HelpContextForDialog(static_cast<int>(e.wParam));
-  if (context != 0)
-    ShowHelp(win::HELP_CONTEXT, context);
-  else
-    ShowHelp(win::HELP_INDEX, 0);
+int MainFrame::ShowHelpOnHelp() { return ShowHelpReporting(win::HELP_HELPONHELP, 0); }
+
+int MainFrame::ShowKeyboardHelp() { return ShowHelpReporting(win::HELP_CONTEXT, kKeyboardHelp); }
+
+int MainFrame::ShowHelpIndex() { return ShowHelpReporting(win::HELP_INDEX, 0); }
+
+int MainFrame::OnDialogHelp(int helpId, int) {
+  const std::uint32_t context = HelpContextForDialog(helpId);
+  if (context != 0) return ShowHelpReporting(win::HELP_CONTEXT, context);
+  return ShowHelpReporting(win::HELP_INDEX, 0);
+}
+
+int MainFrame::ShowAbout() {
+  AboutDialog about(this);
+  about.RunModal();
   return 1;
 }
 
@@ -312,6 +362,10 @@ ProjectOutputWindow* MainFrame::GetProjectOutput() {
 
 CompilerOutputWindow* MainFrame::GetCompilerOutput() {
   return toolSupport_ ? toolSupport_->GetCompilerOutput() : nullptr;
+}
+
+bool MainFrame::ProjectOpen() const {
+  return toolSupport_ && toolSupport_->Project() && toolSupport_->Project()->Loaded();
 }
 
 int MainFrame::CompileActiveDocument() {

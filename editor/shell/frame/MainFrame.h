@@ -10,26 +10,36 @@
 #include <vector>
 
 #include "editor/commands/context/ContextSeams.h"
+#include "editor/document/search/SearchBinding.h"
+#include "editor/shell/editdialogs/DialogFrame.h"
+#include "editor/shell/frame/FrameSearchHost.h"
+#include "editor/shell/frame/HelpFrame.h"
 #include "editor/view/pane/PaneSeams.h"
-#include "platform/kit/Mdi.h"
 
 class CommandContext;
 class DocumentTypeTable;
+class DdeServer;
 class DocumentWindow;
 class EditorClipboard;
 class EditorOptions;
+class FrameSpelling;
 class MainStatusControlBar;
 class MainToolbar;
+class PrinterControl;
 class ContextTemplates;
+class QuickHelp;
+class SearchEngine;
 class CompilerOutputWindow;
 class FrameTools;
 class ProjectOutputWindow;
 class StandardOutputWindow;
 
-class MainFrame : public kit::MdiFrame,
+class MainFrame : public HelpFrame,
                   public ContextFrame,
                   public DocumentHost,
-                  public PaneCommands {
+                  public PaneCommands,
+                  public SearchFrame,
+                  public DialogFrame {
  public:
   static constexpr int kMenuBar = 80;
   static constexpr int kWindowMenu = 81;
@@ -76,20 +86,44 @@ class MainFrame : public kit::MdiFrame,
   int ShowState() const { return showState_; }
   const win::RECT& NormalRect() const { return normalRect_; }
 
-  // WinHelp on the program's help file; a failure before the first success reports 4160.
-  int ShowHelp(win::UINT command, win::UINT_PTR data);
-  const std::string& HelpFile() const { return helpFile_; }
+  // Help commands: WinHelp on the program's help file; while no call of this session has
+  // succeeded, a failure reports 4160.
+  int ShowHelpOnHelp();
+  int ShowKeyboardHelp();
+  int ShowHelpIndex();
+  int ShowHelpReporting(win::UINT command, win::UINT_PTR data);
+  int ShowAbout();
+  // Quick help: the word at the cursor, a keyword typed in, the installed help files.
+  int QuickHelpAtCursor();
+  int ShowQuickHelp();
+  int ShowHelpFileSetup();
+  QuickHelp* QuickHelpObject() const { return quickHelp_.get(); }
 
   CommandContext* Context() const { return context_.get(); }
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
   EditorOptions* Options() const { return options_.get(); }
+  // The spelling checker and its dialogs; null before it is made.
+  FrameSpelling* Spelling() const { return spelling_.get(); }
+  // The search engine pointed at the active MDI child (a window of another kind refuses the
+  // engine's attach); null without an active child.
+  SearchWindow* ActiveSearchWindow() override;
+
+  // The option dialogs and the editor font; each answers 1 when confirmed.
+  int ShowEditorOptions();
+  int ShowColorOptions();
+  int ShowFilterOptions();
+  int ChangeEditorFont();
+  PrinterControl* Printer() const { return printer_.get(); }
+  DdeServer* Dde() const { return dde_.get(); }
   // Tools, compile and make: the tool list, compiler and project support, output windows.
   FrameTools* ToolSupport() const { return toolSupport_.get(); }
   StandardOutputWindow* GetStandardOutput();
   ProjectOutputWindow* GetProjectOutput();
   CompilerOutputWindow* GetCompilerOutput();
   int CompileActiveDocument();
+  // A project is open in the project support.
+  bool ProjectOpen() const;
   int Closing() const { return closing_; }
 
   // ContextFrame.
@@ -104,6 +138,16 @@ class MainFrame : public kit::MdiFrame,
   void ShowLineColumn(int line, int column) override;
   void ShowLine(int line) override;
   void PumpMessages() override;
+  SearchEngine* Searcher() override { return searchEngine_.get(); }
+  SearchWindow* SearchHostOf(ContextPane* pane) override;
+
+  // DialogFrame.
+  kit::Window* DialogOwner() override { return this; }
+  ContextPane* ActiveDocumentPane() override;
+  CommandContext* DialogContext() override { return context_.get(); }
+
+  // SearchFrame.
+  void ScrollTextIntoView(int column, int line, int width) override;
   ContextOutputWindow* StandardOutput(ContextPane* source) override;
 
   // DocumentHost.
@@ -128,6 +172,8 @@ class MainFrame : public kit::MdiFrame,
   int OnCommand(int id) override;
   int OnSize(win::WPARAM kind, int width, int height) override;
   int OnMove(int x, int y) override;
+  // The dialog's topic by its help id, the help index for an id without one.
+  int OnDialogHelp(int helpId, int controlId) override;
 
  private:
   win::LRESULT OnInitMenuPopup(const kit::Event& e);
@@ -136,8 +182,9 @@ class MainFrame : public kit::MdiFrame,
   win::LRESULT OnFileReload(const kit::Event& e);
   win::LRESULT OnQueryEndSession(const kit::Event& e);
   void AutoSaveIdle();
-  win::LRESULT OnDialogHelp(const kit::Event& e);
   void DocumentIdle();
+  std::unique_ptr<QuickHelp> MakeQuickHelp();
+  int ShowQuickHelpHit();
   void WaitIdle();
   void BuildMenus();
   DocumentWindow* NewDocumentWindow();
@@ -150,10 +197,16 @@ class MainFrame : public kit::MdiFrame,
   std::vector<std::string> arguments_;
   std::unique_ptr<EditorOptions> options_;
   std::unique_ptr<CommandContext> context_;
+  std::unique_ptr<QuickHelp> quickHelp_;
+  std::unique_ptr<SearchEngine> searchEngine_;
+  FrameSearchHost searchHost_;
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
+  std::unique_ptr<FrameSpelling> spelling_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
+  std::unique_ptr<PrinterControl> printer_;
+  std::unique_ptr<DdeServer> dde_;
   std::unique_ptr<FrameTools> toolSupport_;
   int closing_ = 0;
   int recentIndex_ = 0;
@@ -165,6 +218,4 @@ class MainFrame : public kit::MdiFrame,
   int startShowCommand_ = 1;
   win::UINT fileReloadMessage_ = 0;
   bool activating_ = false;
-  std::string helpFile_;
-  bool helpUsed_ = false;
 };

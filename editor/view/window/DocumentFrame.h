@@ -5,7 +5,7 @@
 #include "platform/kit/Mdi.h"
 
 class DocumentHost;
-struct PrintJob;
+struct PrintPageState;
 
 class DocumentFrame : public kit::MdiChild {
  public:
@@ -16,9 +16,11 @@ class DocumentFrame : public kit::MdiChild {
   DocumentHost* Host() const { return host_; }
   kit::MdiFrame* GetMainFrame() const { return Frame(); }
 
-  // The printed page's tab stops and one page; the printing issue fills the job.
-  virtual void SetPrintTabStops(PrintJob* job);
-  virtual int PrintPage(PrintJob* job);
+  // The printed page's 50 tab stops (multiples of TabSize average character widths), and
+  // one page: non-zero when another page follows. A child that does not print itself prints
+  // one line naming this module.
+  virtual void SetPrintTabStops(PrintPageState& page);
+  virtual int PrintPage(PrintPageState& page);
 
  private:
   win::LRESULT OnChildActivate(const kit::Event&);

@@ -1,5 +1,6 @@
 #include "editor/view/window/DocumentWindow.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -8,9 +9,11 @@
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/document/text/TextLine.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/pane/PaneSeams.h"
+#include "editor/view/window/PrintJob.h"
 #include "editor/view/window/WindowKinds.h"
 #include "platform/kit/Layout.h"
 #include "platform/win/Gui.h"
@@ -170,4 +173,67 @@ void DocumentWindow::SetCaptionFullPath(int flag) {
   captionFullPath_ = flag;
   captionState_ = !captionState_;
   UpdateCaption();
+}
+
+void DocumentWindow::SetPrintTabStops(PrintPageState& page) {
+  DocumentFrame::SetPrintTabStops(page);
+  TextDocument* document = pane_ ? pane_->Document() : nullptr;
+  page.firstLine = 0;
+  page.endLine = 0;
+  page.currentLine = 0;
+  if (document == nullptr) return;
+  if (page.selection) {
+    if (document->HasMark()) {
+      int first = 0;
+      int last = 0;
+      document->MarkedLines(first, last);
+      page.firstLine = first;
+      page.endLine = last + 1;
+    }
+  } else if (page.firstPage && page.lastPage) {
+    page.firstLine = (page.firstPage - 1) * page.linesPerPage;
+    page.endLine = page.lastPage * page.linesPerPage;
+  } else {
+    page.endLine = document->LineCount();
+  }
+  page.endLine = std::min(page.endLine, document->LineCount());
+  page.currentLine = page.firstLine;
+}
+
+int DocumentWindow::PrintPage(PrintPageState& page) {
+  TextDocument* document = pane_ ? pane_->Document() : nullptr;
+  if (page.dc == nullptr || page.linesPerPage < 1 || document == nullptr) return 0;
+  const EditorOptions* options = EditorOptions::Instance();
+  const bool filter = options == nullptr || options->printFilter;
+  page.y = 0;
+  int printed = 0;
+  int documentLines = 0;
+  while (printed < page.linesPerPage) {
+    if (page.currentLine >= page.endLine) return 0;
+    std::string text = document->LineAt(page.currentLine).Text();
+    if (filter)
+      for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    const int length = static_cast<int>(text.size());
+    const bool wraps = page.charsPerLine > 0 && length >= page.charsPerLine;
+    // A line that takes two printed lines goes whole to the next page when only one is left,
+    // so that its second half is never written below the page.
+    if (wraps && printed + 2 > page.linesPerPage && printed > 0) break;
+    const int head = wraps ? page.charsPerLine : length;
+    win::TabbedTextOutA(page.dc, page.x, page.y, text.data(), head, PrintPageState::kTabStops,
+                        page.tabStops, page.x);
+    if (wraps) {
+      page.y += page.lineHeight;
+      ++printed;
+      win::TabbedTextOutA(page.dc, page.x, page.y, text.data() + head, length - head,
+                          PrintPageState::kTabStops, page.tabStops, page.x);
+    }
+    ++page.currentLine;
+    page.y += page.lineHeight;
+    ++printed;
+    if (documentLines++ % 10 == 0 && page.pump) page.pump();
+  }
+  // Another page only when lines are left: a range that ends with the page prints no blank
+  // page after it.
+  return page.currentLine < page.endLine ? 1 : 0;
 }

@@ -29,6 +29,11 @@ class DocumentWindow : public DocumentFrame {
   void SetCaptionFullPath(int flag);
   int CaptionState() const { return captionState_; }
 
+  // Printing: the range (the marked lines, the chosen pages or the whole document) after the
+  // tab stops, and one page of it.
+  void SetPrintTabStops(PrintPageState& page) override;
+  int PrintPage(PrintPageState& page) override;
+
  protected:
   int OnClose() override;
   int OnFocus(bool gained, win::HWND other) override;

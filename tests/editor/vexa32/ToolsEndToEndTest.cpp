@@ -125,17 +125,27 @@ TEST_F(ToolsEndToEndTest, MakeRunsTheProjectAndListsItsOutput) {
     options.Ini().WriteString("Project", "Current", (folder_ / "Makefile").c_str());
   }
   bool listed = false;
+  std::string closeItem;
   std::vector<std::function<void()>> steps = {
       [] { editor_driver::Command(cmd::ProjectMake); },
   };
   Wait(steps, 12);
   steps.push_back([&] {
     listed = HasLineWith(MainFrame::Instance()->GetProjectOutput(), "echo made-it");
+    // The Project menu names the open project on its Close item.
+    MainFrame* frame = MainFrame::Instance();
+    const win::HMENU project =
+        win::GetSubMenu(win::GetMenu(frame->Handle()), frame->IsChildMaximized() ? 8 : 7);
+    frame->UpdateMenuPopup(project, 7);
+    char text[128] = {};
+    win::GetMenuStringA(project, 1, text, sizeof text, win::MF_BYPOSITION);
+    closeItem = text;
     editor_driver::Command(cmd::FileExit);
   });
   editor_driver::RunEditor({}, steps);
   EXPECT_TRUE(listed);
   EXPECT_EQ(editor_driver::ReadFile(folder_ / "made.txt"), "made-it\n");
+  EXPECT_EQ(closeItem.substr(0, closeItem.find('\t', 7)), "&Close\t'Makefile'");
 }
 
 TEST_F(ToolsEndToEndTest, AConfiguredToolIsOnTheToolsMenuAndItsOutputIsShown) {

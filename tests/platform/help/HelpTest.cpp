@@ -148,7 +148,7 @@ std::string WinHelpFile(const std::vector<std::string>& words) {
   };
   auto btree = [&](std::size_t at, std::size_t pageSize, const std::string& entries, int count) {
     put(out, at + 4, static_cast<std::uint32_t>(38 + pageSize), 4);  // used space
-    put(out, at + 9 + 32, 1, 2);                                     // total pages
+    put(out, at + 9 + 30, 1, 2);                                     // total pages
     std::size_t page = at + 9 + 38;
     put(out, page + 0, 0, 2);
     put(out, page + 2, static_cast<std::uint32_t>(count), 2);

@@ -14,45 +14,11 @@
 #include "editor/document/helpers/IniFile.h"
 #include "editor/document/syntax/SyntaxTokenizer.h"
 #include "resources/ProgramResources.h"
-#include "tests/editor/commands/ContextFakes.h"
+#include "tests/editor/automation/spelling/SpellFakes.h"
 #include "tests/editor/document/text/DocumentFixture.h"
 #include "tests/support/ScratchDirectory.h"
 
 namespace {
-
-class FakeSpellPane : public SpellPane {
- public:
-  FakeSpellPane(TextDocument* document, SyntaxTokenizer* tokenizer)
-      : document_(document), tokenizer_(tokenizer) {}
-  TextDocument* Document() override { return document_; }
-  SyntaxTokenizer* Tokenizer() override { return tokenizer_; }
-  Dictionary* WordList() override { return &wordList; }
-  void Refresh() override { ++refreshes; }
-
-  Dictionary wordList{nullptr, false};
-  int refreshes = 0;
-
- private:
-  TextDocument* document_;
-  SyntaxTokenizer* tokenizer_;
-};
-
-class FakeSpellFrame : public SpellFrame {
- public:
-  MainStatusBar* StatusBar() override { return &statusBar; }
-  void ScrollTextIntoView(int column, int line, int width) override {
-    scrolled = {column, line, width};
-  }
-  int RunSpellingDialog(int mode) override {
-    dialogs.push_back(mode);
-    return 1;
-  }
-  std::string LastMessage() const { return statusBar.Message(); }
-
-  TestStatusBar statusBar;
-  std::tuple<int, int, int> scrolled{-1, -1, -1};
-  std::vector<int> dialogs;
-};
 
 struct Found {
   std::string word;

@@ -1,0 +1,185 @@
+// The editor's dialogs in the real editor: a search and a replace through the Find and
+// Replace dialogs (the file on disk checked), Goto Line, and a picture of each dialog as the
+// user sees it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/document/options/EditorOptions.h"
+#include "editor/document/text/TextDocument.h"
+#include "editor/document/text/TextLine.h"
+#include "editor/shell/editdialogs/goto/RepeatPlaybackDialog.h"
+#include "editor/shell/frame/MainFrame.h"
+#include "editor/view/keymaps/CommandIds.h"
+#include "editor/view/pane/EditPane.h"
+#include "editor/view/window/DocumentWindow.h"
+#include "platform/kit/Application.h"
+#include "platform/qt/WindowPicture.h"
+#include "platform/win/Gui.h"
+#include "platform/win/profile/Profile.h"
+#include "tests/editor/vexa32/EditorDriver.h"
+
+namespace fs = std::filesystem;
+using editor_driver::Command;
+using editor_driver::ReadFile;
+using editor_driver::RunEditor;
+
+namespace {
+
+// A key as the keyboard makes it, to the window with the focus; the loop makes the character.
+void PressKey(int vk) {
+  const win::HWND focus = win::GetFocus();
+  win::PostMessageA(focus, win::WM_KEYDOWN, static_cast<win::WPARAM>(vk), 1);
+  win::PostMessageA(focus, win::WM_KEYUP, static_cast<win::WPARAM>(vk), 0xC0000001);
+}
+
+void Type(const char* text) {
+  for (const char* p = text; *p; ++p) PressKey(*p >= 'a' && *p <= 'z' ? *p - 'a' + 'A' : *p);
+}
+
+win::HWND Dialog() { return kit::Application::ActiveDialog(); }
+
+// A click on a dialog's button or check box.
+void Click(int id) { win::PostMessageA(win::GetDlgItem(Dialog(), id), win::BM_CLICK, 0, 0); }
+
+void Picture(const char* name) {
+  const win::HWND dialog = Dialog();
+  ASSERT_NE(dialog, nullptr) << name;
+  const char* dir = std::getenv("VEXA_BIN_DIR");
+  const std::string path = std::string(dir ? dir : ".") + "/" + name;
+  EXPECT_TRUE(qt::SaveWindowPicture(dialog, path.c_str())) << name;
+}
+
+DocumentWindow* Active() { return MainFrame::Instance()->ActiveDocumentWindow(); }
+
+class DialogsEndToEndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    folder_ = fs::temp_directory_path() / ("vexa32-dialogs-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    saved_ = fs::current_path();
+    fs::current_path(folder_);
+    EditorOptions options;
+    ini_ = options.Ini().Path();
+    fs::remove(ini_);
+  }
+  void TearDown() override {
+    fs::current_path(saved_);
+    fs::remove_all(folder_);
+    fs::remove(ini_);
+  }
+
+  fs::path folder_;
+  fs::path saved_;
+  std::string ini_;
+};
+
+TEST_F(DialogsEndToEndTest, SearchAndReplaceThroughTheDialogs) {
+  std::ofstream(folder_ / "text.txt") << "alpha beta\nbeta gamma\nbeta\n";
+  int foundLine = -1, foundOffset = -1, nextLine = -1;
+  RunEditor({"text.txt"}, {
+                              [] { Command(cmd::SearchDialog); },
+                              [] { Type("beta"); },
+                              [] {
+                                Picture("vexa_find.png");
+                                PressKey(win::VK_RETURN);  // Find Next, the default button
+                              },
+                              [&] {
+                                foundLine = Active()->CursorLine();
+                                foundOffset =
+                                    Active()->Pane()->Document()->CurrentLine().CursorOffset();
+                                PressKey(win::VK_ESCAPE);
+                              },
+                              // Find Next without the dialog goes on with the same engine.
+                              [] { Command(cmd::SearchNext); },
+                              [&] {
+                                nextLine = Active()->CursorLine();
+                                Command(cmd::ReplaceDialog);
+                              },
+                              [] {
+                                // The find text is offered again; the replacement follows.
+                                PressKey(win::VK_TAB);
+                              },
+                              [] {
+                                Type("delta");
+                                Click(1108);  // Replace All
+                              },
+                              [] { Picture("vexa_replace.png"); },
+                              [] { Click(1102); },
+                              [] { PressKey(win::VK_ESCAPE); },
+                              [] { Command(cmd::FileSave); },
+                              [] { Command(cmd::FileExit); },
+                          });
+  EXPECT_EQ(foundLine, 0);
+  EXPECT_EQ(foundOffset, 6);
+  EXPECT_EQ(nextLine, 1);
+  // Replace All replaces from the match found last to the end.
+  EXPECT_EQ(ReadFile(folder_ / "text.txt"), "alpha beta\ndelta gamma\ndelta\n");
+}
+
+TEST_F(DialogsEndToEndTest, GotoLineAndThePicturesOfTheOtherDialogs) {
+  std::ofstream lines(folder_ / "lines.txt");
+  for (int i = 1; i <= 40; ++i) lines << "line " << i << "\n";
+  lines.close();
+  int line = -1, tabSize = 0;
+  std::string remembered;
+  auto closeAfterPicture = [](const char* name) {
+    return [name] {
+      Picture(name);
+      PressKey(win::VK_ESCAPE);
+    };
+  };
+  std::vector<std::function<void()>> steps = {
+      [] { Command(cmd::LineGoto); },
+      [] { Type("25"); },
+      [] {
+        Picture("vexa_goto_line.png");
+        PressKey(win::VK_RETURN);
+      },
+      [&] {
+        line = Active()->CursorLine();
+        remembered = EditorOptions::Instance()->Ini().ReadString("Goto", "Line", "");
+        Command(cmd::BookMarkGoto);
+      },
+      closeAfterPicture("vexa_goto_bookmark.png"),
+      [] { Command(cmd::OptionsEditor); },
+      [] {
+        Picture("vexa_editor_options.png");
+        Type("5");  // over the selected tab size
+      },
+      [] { PressKey(win::VK_RETURN); },
+      [&] {
+        // Written at once, not only at exit.
+        tabSize = static_cast<int>(
+            win::GetPrivateProfileInt("Editor Options", "TabSize", 0, ini_.c_str()));
+        Command(cmd::OptionsFilters);
+      },
+      closeAfterPicture("vexa_filter_options.png"),
+      [] { Command(cmd::OptionsColors); },
+      closeAfterPicture("vexa_color_options.png"),
+      [] {
+        // The keyboard-macro player runs this one; here it is only shown.
+        QTimer::singleShot(300, [] {
+          Picture("vexa_repeat_playback.png");
+          PressKey(win::VK_ESCAPE);
+        });
+        RepeatPlaybackDialog playback(*MainFrame::Instance());
+      },
+      [] { Command(cmd::FileExit); },
+  };
+  RunEditor({"lines.txt"}, std::move(steps));
+  EXPECT_EQ(line, 24);
+  EXPECT_EQ(remembered, "25");
+  EXPECT_EQ(tabSize, 5);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// Printing from the real editor: File Print, the print dialog answered with a PDF file, the
+// pages in the file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "editor/document/options/EditorOptions.h"
+#include "editor/shell/frame/MainFrame.h"
+#include "editor/view/keymaps/CommandIds.h"
+#include "tests/editor/vexa32/EditorDriver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using editor_driver::Command;
+using editor_driver::RunEditor;
+
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+TEST(PrintEndToEndTest, DocumentPrintedToPdf) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no poppler";
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const fs::path folder = fs::temp_directory_path() / ("vexa32-print-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path saved = fs::current_path();
+  fs::current_path(folder);
+  std::string ini;
+  {
+    EditorOptions options;
+    ini = options.Ini().Path();
+  }
+  fs::remove(ini);
+  {
+    std::ofstream out(folder / "long.c");
+    for (int i = 1; i <= 150; ++i) out << "/* line " << i << " */\n";
+  }
+  const std::string pdf = (folder / "long.pdf").string();
+  bool answered = false;
+  RunEditor({"long.c"}, {
+                            [&] { Command(cmd::FilePrint); },
+                            [&] {
+                              auto* dialog =
+                                  qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                              ASSERT_NE(dialog, nullptr);
+                              // The user names the file to print into and presses Print.
+                              if (auto* name = dialog->findChild<QLineEdit*>("filename"))
+                                name->setText(QString::fromStdString(pdf));
+                              dialog->printer()->setOutputFileName(QString::fromStdString(pdf));
+                              answered = true;
+                              dialog->accept();
+                            },
+                            [&] { Command(cmd::FileExit); },
+                        });
+  EXPECT_TRUE(answered);
+  const std::string info = Output("pdfinfo '" + pdf + "'");
+  const std::size_t at = info.find("Pages:");
+  ASSERT_NE(at, std::string::npos) << "no PDF printed";
+  const int pages = std::atoi(info.c_str() + at + 6);
+  EXPECT_GE(pages, 2);
+  EXPECT_NE(Output("pdftotext -f 1 -l 1 '" + pdf + "' -").find("/* line 1 */"), std::string::npos);
+  const std::string last = std::to_string(pages);
+  EXPECT_NE(
+      Output("pdftotext -f " + last + " -l " + last + " '" + pdf + "' -").find("/* line 150 */"),
+      std::string::npos);
+  fs::current_path(saved);
+  fs::remove_all(folder);
+  fs::remove(ini);
+}
+
+}  // namespace
