@@ -1,5 +1,6 @@
 #include "editor/automation/compiler/BuildOptionsDialog.h"
 
+#include "editor/automation/tools/ToolDialogs.h"
 #include "editor/automation/tools/ToolOptionsDialog.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/document/helpers/FileHelpers.h"
@@ -18,11 +19,6 @@ constexpr char kNotLocated[] =
     "sure the file is located in PATH statement of the 'AUTOEXEC.BAT' or\n"
     "make sure this file it is located in the same directory as the source file\n"
     "being compiled or built.\n\nHas the file been entered correctly?";
-
-MainStatusBar* Bar() {
-  CommandContext* context = CurrentCommandContext();
-  return context ? context->statusBar : nullptr;
-}
 
 }  // namespace
 
@@ -80,7 +76,7 @@ void BuildOptionsDialog::FillCommon(const std::string& runFile, int batchMode, i
 
 bool BuildOptionsDialog::ReadDisplay(int debug, int& display) {
   if (debug && (minimized_.IsChecked() || hidden_.IsChecked())) {
-    ReportStatus(Bar(), TheMessageText().Load(kDebugDisplay), -1);
+    ReportStatus(ToolStatusBar(), TheMessageText().Load(kDebugDisplay), -1);
     display = 3;
     return false;
   }
@@ -105,7 +101,7 @@ bool BuildOptionsDialog::ValidateProgram(const std::string& text, bool stdErrAsB
         MessageBoxFor(Handle(), TheMessageText().Load(kNoStdErr), "Vexa Error",
                       win::MB_OK | win::MB_ICONSTOP);
       else
-        ReportStatus(Bar(), TheMessageText().Load(kNoStdErr), -1);
+        ReportStatus(ToolStatusBar(), TheMessageText().Load(kNoStdErr), -1);
       return false;
     }
     return true;

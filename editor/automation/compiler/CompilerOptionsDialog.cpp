@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/automation/compiler/CompilerSupport.h"
+#include "editor/automation/tools/ToolDialogs.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/shell/status/ReportStatus.h"
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr int kUnexpected = 4131;
-
-MainStatusBar* Bar() {
-  CommandContext* context = CurrentCommandContext();
-  return context ? context->statusBar : nullptr;
-}
 
 }  // namespace
 
@@ -55,7 +51,7 @@ void CompilerOptionsDialog::ClearForm() {
     control->Disable();
 }
 
-void CompilerOptionsDialog::Fail(const char* text) { ReportStatus(Bar(), text, 64); }
+void CompilerOptionsDialog::Fail(const char* text) { ReportStatus(ToolStatusBar(), text, 64); }
 
 void CompilerOptionsDialog::OnCommandChange() {
   const bool typed = !command_.Text().empty();

@@ -106,3 +106,7 @@ class CompilerSupport : public kit::EventHandler {
 // The command with its "%s" replaced by the value and "%%" by '%'; every other character,
 // '%' included, is taken as it is: a user's text is never a format.
 std::string FillCommand(const std::string& command, const std::string& value);
+
+// The batch file (a shell script) that runs a command with its messages in the error file;
+// with debug the shell echoes each line and the script waits for Enter at its end.
+std::string BatchScript(const std::string& command, const std::string& errorFile, int debug);

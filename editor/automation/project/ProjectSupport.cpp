@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "editor/automation/compiler/CompilerSupport.h"
+#include "editor/automation/tools/ToolDialogs.h"
 #include "editor/commands/location/CommandLineVariables.h"
 #include "editor/document/helpers/ChooseEditorFont.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/options/EditorOptions.h"
 #include "editor/shell/status/ReportStatus.h"
-#include "platform/win/commdlg/CommonDialogs.h"
 
 namespace {
 
@@ -101,20 +101,13 @@ void ProjectSupport::SetProject(const std::string& path) {
 
 bool ProjectSupport::OpenProject() {
   Report(TheMessageText().Format(kSelectFile, "project", "opened."), 0, 1);
-  std::vector<char> name(RunRequest::kTextLength + 1, '\0');
-  win::OPENFILENAMEA request;
-  request.lpstrFilter =
-      "Make Files (*.mak)\0*.mak\0Batch Files (*.bat) \0*.bat\0All Files (*.*)\0*\0\0";
-  request.lpstrFile = name.data();
-  request.nMaxFile = static_cast<win::DWORD>(name.size());
-  request.lpstrTitle = "Open Project";
-  request.Flags = win::OFN_FILEMUSTEXIST | win::OFN_PATHMUSTEXIST;
-  const EditorOptions* options = EditorOptions::Instance();
-  if (options == nullptr || options->useExplorer) request.Flags |= win::OFN_EXPLORER;
+  std::string chosen;
   CommonDialogHelpId = kOpenProjectHelp;
-  const bool chosen = win::GetOpenFileNameA(&request);
+  ChooseFileToOpen(nullptr, "Open Project",
+                   "Make Files (*.mak)\0*.mak\0Batch Files (*.bat) \0*.bat\0All Files (*.*)\0*\0\0",
+                   chosen);
   CommonDialogHelpId = -1;
-  SetProject(chosen ? std::string(name.data()) : std::string());
+  SetProject(chosen);
   return loaded_;
 }
 
@@ -139,10 +132,7 @@ bool ProjectSupport::WriteMakeBatch() {
     return false;
   }
   makeCommand_ = FillCommand(command, QuoteForShell(projectName_));
-  // make writes its messages to standard error: both streams go to the error file.
-  std::string script = debug ? "set -x\n" : "";
-  script += makeCommand_ + " > " + QuoteForShell(errorFile_) + " 2>&1\n";
-  if (debug) script += "printf 'Press Enter to continue . . . '; read -r reply < /dev/tty\n";
+  const std::string script = BatchScript(makeCommand_, errorFile_, debug);
   const bool written = std::fputs(script.c_str(), file) >= 0;
   if (std::fclose(file) != 0 || !written) {
     Report(TheMessageText().Format(kBatchNotCreated, batchFilePath_.c_str()), -1, 1);

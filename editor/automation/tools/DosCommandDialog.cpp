@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "editor/automation/tools/ToolDialogs.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/options/EditorOptions.h"
@@ -16,16 +17,7 @@ namespace {
 constexpr int kSelectFile = 2927;
 constexpr int kNoDirectory = 4128;
 constexpr int kLimit = 255;
-
-MainStatusBar* Bar() {
-  CommandContext* context = CurrentCommandContext();
-  return context ? context->statusBar : nullptr;
-}
-
-bool MissingDirectory(const std::string& directory) {
-  std::error_code error;
-  return !directory.empty() && !std::filesystem::is_directory(directory, error);
-}
+constexpr char kExecutables[] = "Executable Files (*.exe)\0*.exe\0All Files (*.*)\0*\0\0";
 
 }  // namespace
 
@@ -89,7 +81,7 @@ void DosCommandDialog::RememberDirectory() {
 int DosCommandDialog::OnRun() {
   const std::string directory = directory_.GetText();
   if (MissingDirectory(directory)) {
-    ReportStatus(Bar(), TheMessageText().Load(kNoDirectory), -1);
+    ReportStatus(ToolStatusBar(), TheMessageText().Load(kNoDirectory), -1);
     directory_.SetFocus();
     return 1;
   }
@@ -104,19 +96,10 @@ int DosCommandDialog::OnRun() {
 }
 
 int DosCommandDialog::OnFind() {
-  ReportStatus(Bar(), TheMessageText().Format(kSelectFile, "EXE", "loaded."), 0);
-  std::vector<char> name(RunRequest::kTextLength + 1, '\0');
-  win::OPENFILENAMEA request;
-  request.hwndOwner = Handle();
-  request.lpstrFilter = "Executable Files (*.exe)\0*.exe\0All Files (*.*)\0*\0\0";
-  request.lpstrFile = name.data();
-  request.nMaxFile = static_cast<win::DWORD>(name.size());
-  request.lpstrTitle = "Find Executable";
-  request.Flags = win::OFN_FILEMUSTEXIST | win::OFN_PATHMUSTEXIST;
-  const EditorOptions* options = EditorOptions::Instance();
-  if (options == nullptr || options->useExplorer) request.Flags |= win::OFN_EXPLORER;
-  if (win::GetOpenFileNameA(&request)) {
-    arguments_.SetText(name.data());
+  ReportStatus(ToolStatusBar(), TheMessageText().Format(kSelectFile, "EXE", "loaded."), 0);
+  std::string chosen;
+  if (ChooseFileToOpen(Handle(), "Find Executable", kExecutables, chosen)) {
+    arguments_.SetText(chosen.c_str());
     arguments_.SetFocus();
     UpdateRunButton();
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/automation/tools/ToolDialogs.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/shell/status/ReportStatus.h"
@@ -31,10 +32,8 @@ ProgramArgumentsDialog::ProgramArgumentsDialog(kit::Window* owner, RunRequest& r
 
 int ProgramArgumentsDialog::OnRun() {
   const std::string directory = directory_.Text();
-  std::error_code error;
-  if (!directory.empty() && !std::filesystem::is_directory(directory, error)) {
-    CommandContext* context = CurrentCommandContext();
-    ReportStatus(context ? context->statusBar : nullptr, TheMessageText().Load(kNoDirectory), -1);
+  if (MissingDirectory(directory)) {
+    ReportStatus(ToolStatusBar(), TheMessageText().Load(kNoDirectory), -1);
     directory_.SetFocus();
     return 1;
   }

@@ -6,7 +6,40 @@
 #include "editor/automation/tools/ProgramArgumentsDialog.h"
 #include "editor/automation/tools/ToolList.h"
 #include "editor/automation/tools/ToolOptionsDialog.h"
+#include "editor/commands/context/CommandContext.h"
+#include "editor/document/options/EditorOptions.h"
 #include "platform/win/Gui.h"
+#include "platform/win/commdlg/CommonDialogs.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+MainStatusBar* ToolStatusBar() {
+  CommandContext* context = CurrentCommandContext();
+  return context ? context->statusBar : nullptr;
+}
+
+bool MissingDirectory(const std::string& directory) {
+  std::error_code error;
+  return !directory.empty() && !std::filesystem::is_directory(directory, error);
+}
+
+bool ChooseFileToOpen(win::HWND owner, const char* title, const char* filter, std::string& chosen) {
+  std::vector<char> name(RunRequest::kTextLength + 1, '\0');
+  win::OPENFILENAMEA request;
+  request.hwndOwner = owner;
+  request.lpstrFilter = filter;
+  request.lpstrFile = name.data();
+  request.nMaxFile = static_cast<win::DWORD>(name.size());
+  request.lpstrTitle = title;
+  request.Flags = win::OFN_FILEMUSTEXIST | win::OFN_PATHMUSTEXIST;
+  const EditorOptions* options = EditorOptions::Instance();
+  if (options == nullptr || options->useExplorer) request.Flags |= win::OFN_EXPLORER;
+  if (!win::GetOpenFileNameA(&request)) return false;
+  chosen = name.data();
+  return true;
+}
 
 bool RunToolOptionsDialog(kit::Window* owner, ToolList& tools) {
   bool changed = false;

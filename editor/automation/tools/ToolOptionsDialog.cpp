@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/automation/runner/ExecutableKind.h"
+#include "editor/automation/tools/ToolDialogs.h"
 #include "editor/automation/tools/ToolList.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/document/helpers/FileHelpers.h"
@@ -24,16 +25,6 @@ constexpr int kNoDirectory = 4128;
 constexpr int kNotFound = 4135;
 constexpr int kNoStdErr = 4168;
 constexpr char kCommandInterpreter[] = "COMMAND.COM";
-
-MainStatusBar* Bar() {
-  CommandContext* context = CurrentCommandContext();
-  return context ? context->statusBar : nullptr;
-}
-
-bool MissingDirectory(const std::string& directory) {
-  std::error_code error;
-  return !directory.empty() && !std::filesystem::is_directory(directory, error);
-}
 
 }  // namespace
 
@@ -207,7 +198,7 @@ void ToolOptionsDialog::OnKindClick(int id) {
 }
 
 void ToolOptionsDialog::Refuse(int textId, kit::Edit& field) {
-  ReportStatus(Bar(), TheMessageText().Load(textId), -1);
+  ReportStatus(ToolStatusBar(), TheMessageText().Load(textId), -1);
   field.SetFocus();
   field.SelectAll();
 }
@@ -247,7 +238,7 @@ bool ToolOptionsDialog::ReadFields(RunRequest& tool) {
 
 void ToolOptionsDialog::OnAdd() {
   if (tools_.Count() >= ToolList::kMaxTools) {
-    ReportStatus(Bar(), TheMessageText().Load(kToolLimit), 64);
+    ReportStatus(ToolStatusBar(), TheMessageText().Load(kToolLimit), 64);
     return;
   }
   if (MissingDirectory(directory_.Text())) {
@@ -295,20 +286,13 @@ void ToolOptionsDialog::OnDelete() {
 }
 
 void ToolOptionsDialog::OnFind() {
-  ReportStatus(Bar(), TheMessageText().Format(kSelectFile, "tool", "used."), 0);
-  std::vector<char> name(RunRequest::kTextLength + 1, '\0');
-  win::OPENFILENAMEA request;
-  request.hwndOwner = Handle();
-  request.lpstrFilter = "Executable Files (*.exe)\0*.exe\0All Files (*.*)\0*\0\0";
-  request.lpstrFile = name.data();
-  request.nMaxFile = static_cast<win::DWORD>(name.size());
-  request.lpstrTitle = "Find Tool";
-  request.Flags = win::OFN_FILEMUSTEXIST | win::OFN_PATHMUSTEXIST;
-  const EditorOptions* options = EditorOptions::Instance();
-  if (options == nullptr || options->useExplorer) request.Flags |= win::OFN_EXPLORER;
-  if (!win::GetOpenFileNameA(&request)) return;
+  ReportStatus(ToolStatusBar(), TheMessageText().Format(kSelectFile, "tool", "used."), 0);
+  std::string chosen;
+  if (!ChooseFileToOpen(Handle(), "Find Tool",
+                        "Executable Files (*.exe)\0*.exe\0All Files (*.*)\0*\0\0", chosen))
+    return;
   ClearFields();
-  program_.SetText(name.data());
+  program_.SetText(chosen.c_str());
   UpdateButtons();
   menuText_.SetFocus();
 }
