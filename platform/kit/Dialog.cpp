@@ -78,7 +78,12 @@ int Dialog::RunModal() {
   // The owner takes the activation back before the dialog disappears.
   if (owner_ && win::IsWindow(owner_)) win::SetActiveWindow(TopLevelOf(owner_));
   win::ShowWindow(hwnd, win::SW_HIDE);
-  Application::SetActiveDialog(outerDialog && win::IsWindow(outerDialog) ? outerDialog : nullptr);
+  // Without an outer dialog known at the start (a message box shown before the run took the
+  // activation from it), the owner's activation above has said which dialog is active.
+  if (outerDialog && win::IsWindow(outerDialog))
+    Application::SetActiveDialog(outerDialog);
+  else if (Application::ActiveDialog() == hwnd)
+    Application::SetActiveDialog(nullptr);
   return result_;
 }
 

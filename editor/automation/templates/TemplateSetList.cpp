@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/automation/templates/TemplateOptionsDialog.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/helpers/WaitCursor.h"
 #include "editor/document/options/EditorOptions.h"
@@ -82,4 +83,20 @@ const char* TemplateSetList::FindTemplateBody(const char* keyword, int length) {
       pCurrent != pDefault)
     found = pDefault->FindTemplate(key);
   return found != nullptr ? found->szBody : nullptr;
+}
+
+int TemplateSetList::ShowOptions(kit::Window* owner) {
+  TemplateOptionsDialog dialog(owner, *this, pStatusBar);
+  dialog.RunModal();
+  return 1;
+}
+
+void TemplateSetList::Add(std::unique_ptr<TemplateSet> set) {
+  if (set) sets_.push_back(std::move(set));
+}
+
+void TemplateSetList::Remove(TemplateSet* set) {
+  if (set == nullptr || set == pDefault) return;
+  if (pCurrent == set) pCurrent = pDefault;
+  std::erase_if(sets_, [set](const auto& held) { return held.get() == set; });
 }

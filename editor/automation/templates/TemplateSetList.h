@@ -9,6 +9,10 @@
 #include "editor/automation/templates/TemplateSet.h"
 #include "editor/commands/context/ContextSeams.h"
 
+namespace kit {
+class Window;
+}
+
 class TemplateSetList : public ContextTemplates {
  public:
   // Loads every *.TPL file of the configuration folder; makes and saves the default set
@@ -25,6 +29,12 @@ class TemplateSetList : public ContextTemplates {
   // The current set becomes the extension's, or the default set.
   void SelectForExtension(const char* extension);
   const char* FindTemplateBody(const char* keyword, int length) override;
+  // The Template Options dialog over these sets, run modally; 1.
+  int ShowOptions(kit::Window* owner);
+  // A set made by the dialog joins the list; a removed set is deleted, and while it was the
+  // current one the default set serves until a pane chooses again.
+  void Add(std::unique_ptr<TemplateSet> set);
+  void Remove(TemplateSet* set);
 
   TemplateSet* Current() const { return pCurrent; }
   TemplateSet* Default() const { return pDefault; }

@@ -49,6 +49,14 @@ class ContextFrame {
   virtual void ShowLine(int line) = 0;
   // Runs the pending messages (the message pump of long operations).
   virtual void PumpMessages() = 0;
+  // Runs the pending messages with the keymap working (keys typed meanwhile are recorded
+  // into a keyboard macro being recorded); true when WM_QUIT is next.
+  virtual bool PumpMessagesRecording() {
+    PumpMessages();
+    return false;
+  }
+  // The REC indicator of the status bar.
+  virtual void SetRecordIndicator(bool on) { (void)on; }
   // The save-file dialog offering a name; false when cancelled.
   virtual bool AskSaveFileName(const char* offered, std::string& chosen) {
     (void)offered;
@@ -84,6 +92,8 @@ class ContextOutputWindow {
   virtual std::string DocumentFileName() const = 0;
   // Copies every line to the clipboard.
   virtual void CopyToClipboard() {}
+  // Empties the window and writes its banner (before the first line of a macro run).
+  virtual void ClearWithBanner() {}
   // Adds a line; false when it could not.
   virtual bool AddOutputLine(const char* text) {
     (void)text;

@@ -128,6 +128,21 @@ int InfoFile::Write(const void* buffer, int count) {
   return static_cast<int>(n);
 }
 
+std::vector<unsigned char> InfoFile::ReadRest() {
+  std::vector<unsigned char> body;
+  unsigned char block[4096];
+  int got = 0;
+  while ((got = Read(block, sizeof block)) > 0) body.insert(body.end(), block, block + got);
+  return body;
+}
+
+bool InfoFile::WriteAndCommit(const std::vector<unsigned char>& body) {
+  const int size = static_cast<int>(body.size());
+  const bool written = size == 0 || Write(body.data(), size) == size;
+  if (!written) Discard();
+  return Close(true) && written;
+}
+
 void InfoFile::Discard() {
   if (temporaryPath_.empty()) return;
   RawFile::Close(false);

@@ -10,6 +10,7 @@
 #include "editor/document/files/RawFile.h"
 
 #include <string>
+#include <vector>
 
 class InfoFile : public RawFile {
  public:
@@ -25,6 +26,12 @@ class InfoFile : public RawFile {
   // Both answer the bytes moved; 0 until a header was read or written.
   virtual int Read(void* buffer, int count);
   virtual int Write(const void* buffer, int count);
+
+  // Every byte after the header of a file opened for reading.
+  std::vector<unsigned char> ReadRest();
+  // Writes the records of a created file and closes it, renamed over the old one; false when
+  // any of it failed (the old file then stays as it was).
+  bool WriteAndCommit(const std::vector<unsigned char>& body);
 
   int WriteHeader(InfoFileHeader& header);
   int ReadHeader(InfoFileHeader& header);

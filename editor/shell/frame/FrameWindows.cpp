@@ -1,6 +1,8 @@
 // The frame's window arrangement, menu states and its placement in the INI file.
 #include <vector>
 
+#include "editor/automation/macros/KeyMacroRecorder.h"
+#include "editor/commands/context/CommandContext.h"
 #include "editor/document/clipboard/EditorClipboard.h"
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
@@ -119,11 +121,15 @@ void MainFrame::UpdateMenuPopup(win::HMENU popup, int position) {
       Set(popup, cmd::CompilerOutputNext, document || kind == WindowKind::kCompilerOutput);
       Set(popup, cmd::CompilerOutputPrevious, document || kind == WindowKind::kCompilerOutput);
       break;
-    case 4:
+    case 4: {
+      const KeyMacroRecorder* recorder = context_ ? KeyMacroRecorder::Of(*context_) : nullptr;
       Set(popup, cmd::MacroLoad, document);
       Set(popup, cmd::MacroRecordToggle, document);
-      for (int id : {cmd::MacroSave, cmd::MacroPlay, cmd::MacroRepeat}) Set(popup, id, false);
+      for (int id : {cmd::MacroSave, cmd::MacroPlay, cmd::MacroRepeat})
+        Set(popup, id, document && recorder != nullptr && recorder->HasEvents());
+      for (int id = cmd::MacroExecute1; id <= cmd::MacroExecute15; ++id) Set(popup, id, document);
       break;
+    }
     case 6:
       Set(popup, cmd::CompilerCompile, document);
       break;

@@ -3,9 +3,14 @@
 #include <ctime>
 #include <utility>
 
+#include "editor/automation/macros/KeyMacroRecorder.h"
+#include "editor/automation/macros/MacroCommands.h"
+#include "editor/automation/macros/MacroMenu.h"
+#include "editor/automation/macros/MacroRunGuard.h"
 #include "editor/automation/output/CompilerOutputWindow.h"
 #include "editor/automation/output/OutputWindow.h"
 #include "editor/automation/output/ProjectOutputWindow.h"
+#include "editor/automation/templates/TemplateSetList.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/clipboard/EditorClipboard.h"
@@ -20,6 +25,8 @@
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/dde/DdeServer.h"
+#include "editor/shell/editdialogs/goto/RepeatPlaybackDialog.h"
+#include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
@@ -56,6 +63,17 @@ win::HMENU WindowMenuPopup() {
   return menu ? win::GetSubMenu(menu, 0) : nullptr;
 }
 
+// MacroRepeat's count: a new Repeated Playback dialog, kept by the context after it closes.
+bool AskRepeatCount(CommandContext& context, int& count) {
+  if (theFrame == nullptr) return false;
+  context.macroRepeatDialog.reset();
+  auto dialog = std::make_unique<RepeatPlaybackDialog>(*theFrame);
+  const bool played = dialog->Played();
+  context.macroRepeatDialog = std::move(dialog);
+  count = RepeatPlaybackDialog::RepeatCount();
+  return played;
+}
+
 }  // namespace
 
 MainFrame* MainFrame::Instance() { return theFrame; }
@@ -77,15 +95,24 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
-  printer_ = std::make_unique<PrinterControl>(Handle(), [] { PumpMessagesRecording(); });
+  printer_ = std::make_unique<PrinterControl>(Handle(), [] { ::PumpMessagesRecording(); });
+  templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
   toolSupport_ = std::make_unique<FrameTools>(this);
+  SetMacroToolList(toolSupport_->Tools());
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
   toolSupport_->CreateSupports();
   InstallToolCommands();
+  InstallCustomizeCommands();
   quickHelp_ = MakeQuickHelp();
   InstallDialogCommands();
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
+  // The macro menu's labels show the keys of the context's keymap, so it comes after it.
+  context_->recorder = std::make_unique<KeyMacroRecorder>(*context_);
+  macroMenu_ = std::make_unique<MacroMenu>(*context_);
+  macroMenu_->AppendMenuItems(macroMenu_->MacrosPopup(), 0);
+  InstallMacroCommands();
+  SetRepeatCountDialog(AskRepeatCount);
   clipboard_ = std::make_unique<EditorClipboard>(Handle());
   documentTypes_ = std::make_unique<DocumentTypeTable>();
   spelling_ = std::make_unique<FrameSpelling>(*this);
@@ -123,6 +150,8 @@ MainFrame::~MainFrame() {
   SaveRecentFiles();
   QuitHelp();
   context_.reset();
+  macroMenu_.reset();
+  SetMacroToolList(nullptr);
   toolSupport_.reset();
   // Before the window goes: the status line, deleted with it, is the toolbar's help target.
   toolbar_.reset();
@@ -132,6 +161,7 @@ MainFrame::~MainFrame() {
   searchEngine_.reset();  // writes [Searching]
   spelling_.reset();
   printer_.reset();
+  templateSets_.reset();
   dde_.reset();
   // The options write the INI file back last.
   options_.reset();
@@ -183,6 +213,11 @@ void MainFrame::UpdateStatusBarVisibility() {
 }
 
 int MainFrame::OnClose() {
+  // A script or playback still uses the windows and the context: the close waits for its end.
+  if (MacroRunActive()) {
+    DeferCloseUntilMacroEnds(Handle());
+    return 1;
+  }
   closing_ = 1;
   if (!CloseAllWindows(1)) {
     closing_ = 0;
@@ -227,6 +262,12 @@ SearchWindow* MainFrame::ActiveSearchWindow() {
 
 void MainFrame::ScrollTextIntoView(int column, int line, int width) {
   if (context_) context_->ScrollTextIntoView(column, line, width);
+}
+
+bool MainFrame::PumpMessagesRecording() { return ::PumpMessagesRecording(); }
+
+void MainFrame::SetRecordIndicator(bool on) {
+  if (statusBar_) statusBar_->SetRecordIndicator(on ? 1 : 0, 0);
 }
 
 win::LRESULT MainFrame::OnActivateApp(const kit::Event& e) {
@@ -374,6 +415,7 @@ int MainFrame::CompileActiveDocument() {
 
 ContextOutputWindow* MainFrame::StandardOutput(ContextPane* source) {
   StandardOutputWindow* window = GetStandardOutput();
-  if (window) window->SetSourceWindow(dynamic_cast<EditPane*>(source));
+  // A listing about a document starts again with it as its source; a macro's lines are added.
+  if (window && source) window->SetSourceWindow(dynamic_cast<EditPane*>(source));
   return window;
 }

@@ -24,6 +24,7 @@ class EditorClipboard;
 class EditorOptions;
 class FrameSpelling;
 class MainStatusControlBar;
+class MacroMenu;
 class MainToolbar;
 class PrinterControl;
 class ContextTemplates;
@@ -33,6 +34,7 @@ class CompilerOutputWindow;
 class FrameTools;
 class ProjectOutputWindow;
 class StandardOutputWindow;
+class TemplateSetList;
 
 class MainFrame : public HelpFrame,
                   public ContextFrame,
@@ -102,6 +104,7 @@ class MainFrame : public HelpFrame,
   CommandContext* Context() const { return context_.get(); }
   MainStatusControlBar* Bar() const { return statusBar_; }
   MainToolbar* Tools() const { return toolbar_.get(); }
+  MacroMenu* Macros() const { return macroMenu_.get(); }
   EditorOptions* Options() const { return options_.get(); }
   // The spelling checker and its dialogs; null before it is made.
   FrameSpelling* Spelling() const { return spelling_.get(); }
@@ -125,11 +128,16 @@ class MainFrame : public HelpFrame,
   // A project is open in the project support.
   bool ProjectOpen() const;
   int Closing() const { return closing_; }
+  TemplateSetList* Templates() const { return templateSets_.get(); }
+
+  // The keyboard and extension option dialogs (run modally); 1 when confirmed.
+  int ShowKeyboardOptions();
+  int ShowExtensionOptions();
 
   // ContextFrame.
   win::HWND Window() const override { return Handle(); }
   MainStatusBar* StatusBar() override;
-  ContextTemplates* TemplateSets() override { return nullptr; }
+  ContextTemplates* TemplateSets() override;
   int OpenDocument(const char* name, int line, int flags) override;
   int SaveDocumentWindow(ContextPane& pane) override;
   bool IsActiveChildMaximized() const override { return IsChildMaximized(); }
@@ -149,12 +157,14 @@ class MainFrame : public HelpFrame,
   // SearchFrame.
   void ScrollTextIntoView(int column, int line, int width) override;
   ContextOutputWindow* StandardOutput(ContextPane* source) override;
+  bool PumpMessagesRecording() override;
+  void SetRecordIndicator(bool on) override;
 
   // DocumentHost.
   kit::MdiFrame* Frame() override { return this; }
   EditorClipboard* Clipboard() override { return clipboard_.get(); }
   DocumentTypeTable* DocumentTypes() override { return documentTypes_.get(); }
-  void SelectTemplates(const char*) override {}
+  void SelectTemplates(const char* extension) override;
   void ShowModified(int modified) override;
   void ShowReadOnly(int readOnly) override;
   void ClearIndicators() override;
@@ -196,6 +206,7 @@ class MainFrame : public HelpFrame,
 
   std::vector<std::string> arguments_;
   std::unique_ptr<EditorOptions> options_;
+  std::unique_ptr<TemplateSetList> templateSets_;
   std::unique_ptr<CommandContext> context_;
   std::unique_ptr<QuickHelp> quickHelp_;
   std::unique_ptr<SearchEngine> searchEngine_;
@@ -203,6 +214,7 @@ class MainFrame : public HelpFrame,
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
+  std::unique_ptr<MacroMenu> macroMenu_;
   std::unique_ptr<FrameSpelling> spelling_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
   std::unique_ptr<PrinterControl> printer_;

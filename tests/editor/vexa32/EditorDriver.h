@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -58,6 +60,17 @@ inline int RunEditor(std::vector<std::string> words, std::vector<std::function<v
 inline void Command(int id) {
   win::PostMessageA(MainFrame::Instance()->Handle(), win::WM_COMMAND, static_cast<win::WPARAM>(id),
                     0);
+}
+
+// The answer to the message box that the next step opens: the button with that label.
+inline void AnswerBox(const char* button) {
+  std::string label = button;
+  QTimer::singleShot(200, [label] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QString::fromStdString(label)) b->click();
+  });
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {

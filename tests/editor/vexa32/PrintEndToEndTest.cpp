@@ -17,6 +17,7 @@
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "tests/editor/vexa32/EditorDriver.h"
+#include "tests/support/PdfText.h"
 
 namespace fs = std::filesystem;
 
@@ -25,19 +26,8 @@ namespace {
 using editor_driver::Command;
 using editor_driver::RunEditor;
 
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-    ::pclose(pipe);
-  }
-  return text;
-}
-
 TEST(PrintEndToEndTest, DocumentPrintedToPdf) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no poppler";
+  if (!HavePoppler()) GTEST_SKIP() << "no poppler";
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const fs::path folder = fs::temp_directory_path() / ("vexa32-print-" + std::to_string(getpid()));
   fs::remove_all(folder);
@@ -72,16 +62,10 @@ TEST(PrintEndToEndTest, DocumentPrintedToPdf) {
                             [&] { Command(cmd::FileExit); },
                         });
   EXPECT_TRUE(answered);
-  const std::string info = Output("pdfinfo '" + pdf + "'");
-  const std::size_t at = info.find("Pages:");
-  ASSERT_NE(at, std::string::npos) << "no PDF printed";
-  const int pages = std::atoi(info.c_str() + at + 6);
-  EXPECT_GE(pages, 2);
-  EXPECT_NE(Output("pdftotext -f 1 -l 1 '" + pdf + "' -").find("/* line 1 */"), std::string::npos);
-  const std::string last = std::to_string(pages);
-  EXPECT_NE(
-      Output("pdftotext -f " + last + " -l " + last + " '" + pdf + "' -").find("/* line 150 */"),
-      std::string::npos);
+  const int pages = PdfPageCount(pdf);
+  EXPECT_GE(pages, 2) << "no PDF printed";
+  EXPECT_NE(PdfPageText(pdf, 1).find("/* line 1 */"), std::string::npos);
+  EXPECT_NE(PdfPageText(pdf, pages).find("/* line 150 */"), std::string::npos);
   fs::current_path(saved);
   fs::remove_all(folder);
   fs::remove(ini);

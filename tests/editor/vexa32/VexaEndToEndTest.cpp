@@ -35,20 +35,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using editor_driver::AnswerBox;
 using editor_driver::Command;
 using editor_driver::ReadFile;
 using editor_driver::RunEditor;
-
-// The answer to the message box that the next step opens.
-void AnswerBox(const char* button) {
-  std::string label = button;
-  QTimer::singleShot(200, [label] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == QString::fromStdString(label)) b->click();
-  });
-}
 
 void Type(const char* text) {
   const win::HWND focus = win::GetFocus();

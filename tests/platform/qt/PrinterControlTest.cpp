@@ -26,32 +26,11 @@
 #include "platform/win/print/Printing.h"
 #include "tests/editor/view/FakeHost.h"
 #include "tests/editor/view/ViewFixture.h"
+#include "tests/support/PdfText.h"
 
 namespace {
 
 // The QApplication is the one PresenterTest.cpp's environment makes for the whole binary.
-
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-    ::pclose(pipe);
-  }
-  return text;
-}
-
-int PdfPages(const std::string& pdf) {
-  const std::string info = Output("pdfinfo '" + pdf + "'");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
-
-std::string PageText(const std::string& pdf, int page) {
-  const std::string n = std::to_string(page);
-  return Output("pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
-}
 
 class PrinterTest : public ViewFixture {
  protected:
@@ -115,7 +94,7 @@ class PrinterTest : public ViewFixture {
 class PdfPrinterTest : public PrinterTest {
  protected:
   void SetUp() override {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no poppler";
+    if (!HavePoppler()) GTEST_SKIP() << "no poppler";
     win::SetFontEngine(&fonts);
     win::SetPrinterBackend(&qtPrinter);
     PrinterTest::SetUp();
@@ -134,14 +113,14 @@ TEST_F(PdfPrinterTest, ThreePageDocument) {
   Open(2 * perPage + 5);
   const std::string pdf = temp_.File("three.pdf");
   ASSERT_TRUE(Print(false, {win::kPdfPrinterName, pdf, false, false, 1, 1, 1}));
-  EXPECT_EQ(PdfPages(pdf), 3);
-  const std::string first = PageText(pdf, 1);
+  EXPECT_EQ(PdfPageCount(pdf), 3);
+  const std::string first = PdfPageText(pdf, 1);
   EXPECT_NE(first.find("line 1\n"), std::string::npos);
   EXPECT_NE(first.find("line " + std::to_string(perPage) + "\n"), std::string::npos);
   EXPECT_EQ(first.find("line " + std::to_string(perPage + 1) + "\n"), std::string::npos);
-  const std::string second = PageText(pdf, 2);
+  const std::string second = PdfPageText(pdf, 2);
   EXPECT_NE(second.find("line " + std::to_string(perPage + 1) + "\n"), std::string::npos);
-  const std::string third = PageText(pdf, 3);
+  const std::string third = PdfPageText(pdf, 3);
   EXPECT_NE(third.find("line " + std::to_string(2 * perPage + 5) + "\n"), std::string::npos);
   EXPECT_EQ(third.find("line " + std::to_string(2 * perPage) + "\n"), std::string::npos);
   EXPECT_EQ(printer->DeviceName(), win::kPdfPrinterName);
@@ -154,8 +133,8 @@ TEST_F(PdfPrinterTest, MarkedLinesOnly) {
   document->MarkRange({0, 9}, {2, 11});  // lines 10 to 12
   const std::string pdf = temp_.File("block.pdf");
   ASSERT_TRUE(Print(true, {win::kPdfPrinterName, pdf, true, false, 1, 1, 1}));
-  ASSERT_EQ(PdfPages(pdf), 1);
-  const std::string text = PageText(pdf, 1);
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  const std::string text = PdfPageText(pdf, 1);
   EXPECT_NE(text.find("line 10\nline 11\nline 12\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("line 9\n"), std::string::npos);
   EXPECT_EQ(text.find("line 13"), std::string::npos);

@@ -53,6 +53,7 @@
 #include "platform/win/print/Printing.h"
 #include "platform/win/window/Geometry.h"
 #include "tests/platform/qt/SampleView.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ScratchDirectory.h"
 
 using namespace win;
@@ -212,21 +213,10 @@ TEST_F(SystemServicesTest, FilesDroppedOnAWindowArriveAsDropFiles) {
   EXPECT_EQ(DragQueryFileA(hdrop, 0xFFFFFFFF, nullptr, 0), 0u);
 }
 
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[512];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-    ::pclose(pipe);
-  }
-  return text;
-}
-
 // The left edge, in points, of the first word of the page that equals word (pdftotext -bbox).
 double WordLeft(const std::string& pdf, int page, const std::string& word, double* top) {
-  std::string xml = Output("pdftotext -bbox -f " + std::to_string(page) + " -l " +
-                           std::to_string(page) + " '" + pdf + "' -");
+  std::string xml = CommandOutput("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                  std::to_string(page) + " '" + pdf + "' -");
   std::size_t at = xml.find(">" + word + "</word>");
   if (at == std::string::npos) return -1;
   std::size_t open = xml.rfind("<word", at);
@@ -238,7 +228,7 @@ double WordLeft(const std::string& pdf, int page, const std::string& word, doubl
 }
 
 TEST_F(SystemServicesTest, TwoPageDocumentPrintedToPdfHasTheTextWhereItWasDrawn) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no poppler";
+  if (!HavePoppler()) GTEST_SKIP() << "no poppler";
   ScratchDirectory folder;
   std::string pdf = folder.Path() + "/two pages.pdf";
   HDC hdc = CreateDCA(nullptr, kPdfPrinterName, pdf.c_str(), nullptr);
@@ -262,9 +252,9 @@ TEST_F(SystemServicesTest, TwoPageDocumentPrintedToPdfHasTheTextWhereItWasDrawn)
   DeleteObject(SelectObject(hdc, old));
   DeleteDC(hdc);
 
-  EXPECT_NE(Output("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
-  EXPECT_EQ(Output("pdftotext -f 1 -l 1 '" + pdf + "' -").find("Omega"), std::string::npos);
-  EXPECT_NE(Output("pdftotext -f 2 -l 2 '" + pdf + "' -").find("Omega caf\u00E9"),
+  EXPECT_NE(CommandOutput("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
+  EXPECT_EQ(CommandOutput("pdftotext -f 1 -l 1 '" + pdf + "' -").find("Omega"), std::string::npos);
+  EXPECT_NE(CommandOutput("pdftotext -f 2 -l 2 '" + pdf + "' -").find("Omega caf\u00E9"),
             std::string::npos);
   auto points = [&](int device, int margin) { return (device + margin) * 72.0 / dpi; };
   double top = 0;
@@ -275,7 +265,8 @@ TEST_F(SystemServicesTest, TwoPageDocumentPrintedToPdfHasTheTextWhereItWasDrawn)
 
   // The line is on page 1, at its place (rendered at the device's own resolution).
   std::string png = folder.Path() + "/page";
-  Output("pdftoppm -f 1 -l 1 -r " + std::to_string(dpi) + " -png '" + pdf + "' '" + png + "'");
+  CommandOutput("pdftoppm -f 1 -l 1 -r " + std::to_string(dpi) + " -png '" + pdf + "' '" + png +
+                "'");
   QImage page(QString::fromStdString(png + "-1.png"));
   ASSERT_FALSE(page.isNull());
   EXPECT_LT(qGray(page.pixel(offset.x + 300, offset.y + 600)), 128);

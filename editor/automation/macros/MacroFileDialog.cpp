@@ -1,0 +1,31 @@
+#include "editor/automation/macros/MacroFileDialog.h"
+
+#include <cstring>
+#include <vector>
+
+#include "editor/document/options/EditorOptions.h"
+#include "platform/win/commdlg/CommonDialogs.h"
+
+namespace {
+
+constexpr std::size_t kPathLength = 256;
+
+}  // namespace
+
+bool AskMacroFileName(win::HWND owner, bool save, const char* title, const char* filter,
+                      std::string& path) {
+  std::vector<char> buffer(kPathLength, '\0');
+  win::OPENFILENAMEA request;
+  request.hwndOwner = owner;
+  request.lpstrFilter = filter;
+  request.lpstrFile = buffer.data();
+  request.nMaxFile = static_cast<win::DWORD>(buffer.size());
+  request.lpstrTitle = title;
+  const EditorOptions* options = EditorOptions::Instance();
+  request.Flags = win::OFN_PATHMUSTEXIST | (save ? 0 : win::OFN_FILEMUSTEXIST);
+  if (options != nullptr && options->useExplorer) request.Flags |= win::OFN_EXPLORER;
+  const bool chosen = save ? win::GetSaveFileNameA(&request) : win::GetOpenFileNameA(&request);
+  if (!chosen) return false;
+  path.assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
+  return !path.empty();
+}
