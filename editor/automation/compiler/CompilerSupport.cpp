@@ -88,6 +88,14 @@ std::string FillCommand(const std::string& command, const std::string& value) {
   return out;
 }
 
+std::string BatchScript(const std::string& command, const std::string& errorFile, int debug) {
+  // Compilers and make write their messages to standard error: both streams go to the file.
+  std::string script = debug ? "set -x\n" : "";
+  script += command + " > " + QuoteForShell(errorFile) + " 2>&1\n";
+  if (debug) script += "printf 'Press Enter to continue . . . '; read -r reply < /dev/tty\n";
+  return script;
+}
+
 CompilerSupport::CompilerSupport(MainStatusBar* statusBar, CompileResultsView* view)
     : statusBar_(statusBar), view_(view), runner_(std::make_unique<ProcessRunner>()) {
   runner_->SetEnglishMessages(true);
@@ -260,10 +268,7 @@ bool CompilerSupport::WriteBatchFile() {
     status_ = 2;
   } else {
     batchCommand_ = FillCommand(command, QuoteForShell(filePath_));
-    // Compilers write their messages to standard error: both streams go to the error file.
-    std::string script = debug ? "set -x\n" : "";
-    script += batchCommand_ + " > " + QuoteForShell(errorFile_) + " 2>&1\n";
-    if (debug) script += "printf 'Press Enter to continue . . . '; read -r reply < /dev/tty\n";
+    const std::string script = BatchScript(batchCommand_, errorFile_, debug);
     written = std::fputs(script.c_str(), file) >= 0;
   }
   if (std::fclose(file) != 0 || !written) {
@@ -330,7 +335,11 @@ bool CompilerSupport::ShowResults(bool bringToFront, bool beep) {
   if (!errorPath.empty() && errorPath.back() != '/') errorPath += '/';
   errorPath += errorFile_;
   bool errors = false, warnings = false;
-  if (filePath_.empty()) return false;  // nothing compiled yet
+  if (filePath_.empty()) {
+    // Nothing compiled yet: the window with its banner alone.
+    view_->LoadCompileResults(std::string(), std::string(), bringToFront, errors, warnings);
+    return false;
+  }
   if (!view_->LoadCompileResults(errorPath, directory_, bringToFront, errors, warnings)) {
     Report(TheMessageText().Format(kErrorFileUnreadable, errorFile_.c_str()), -1, 1);
     return false;

@@ -24,7 +24,7 @@ class CompileResultsView {
                                   bool bringToFront, bool& errorSeen, bool& warningSeen) = 0;
 };
 
-struct CommandEntry {
+struct CompilerCommand {
   std::string extension;  // empty: the generic command, for every extension
   // "%s" stands for the compiled file, "%%" for one '%'; any other '%' is itself.
   std::string command;
@@ -61,7 +61,7 @@ class CompilerSupport : public kit::EventHandler {
   std::string CommandFor(const std::string& extension) const;
   std::string EntryText(int index) const;
   void SetEntryFromText(const char* text, int index);
-  const CommandEntry& Entry() const { return entry_; }
+  const CompilerCommand& Entry() const { return entry_; }
   const char* Message() const { return message_.Text(); }
 
   // The file names of the last compile.
@@ -98,11 +98,15 @@ class CompilerSupport : public kit::EventHandler {
   std::string filePath_;
   std::string baseName_;
   std::string errorFile_;
-  CommandEntry scratch_;
-  CommandEntry entry_;
+  CompilerCommand scratch_;
+  CompilerCommand entry_;
   mutable MessageText message_;
 };
 
 // The command with its "%s" replaced by the value and "%%" by '%'; every other character,
 // '%' included, is taken as it is: a user's text is never a format.
 std::string FillCommand(const std::string& command, const std::string& value);
+
+// The batch file (a shell script) that runs a command with its messages in the error file;
+// with debug the shell echoes each line and the script waits for Enter at its end.
+std::string BatchScript(const std::string& command, const std::string& errorFile, int debug);

@@ -62,6 +62,7 @@ class ChildEnvironment {
         continue;
       }
       if (englishMessages && text.rfind("LC_MESSAGES=", 0) == 0) continue;
+      if (englishMessages && text.rfind("LC_CTYPE=", 0) == 0) continue;
       // LC_ALL would hide LC_MESSAGES: its locale goes on as LANG for the other categories.
       if (englishMessages && text.rfind("LC_ALL=", 0) == 0) {
         allLocale = text.substr(7);
@@ -76,6 +77,9 @@ class ChildEnvironment {
         texts_.push_back("LANG=" + allLocale);
       }
       texts_.push_back("LC_MESSAGES=C");
+      // The output windows show 8-bit text: gcc quotes names with plain apostrophes then,
+      // not with UTF-8 quotation marks.
+      texts_.push_back("LC_CTYPE=C");
     }
     const std::string programFolder = FolderOf(GetModulePath());
     std::string path = path_.empty() ? "/usr/local/bin:/usr/bin:/bin" : path_;

@@ -9,6 +9,7 @@
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/options/EditorOptions.h"
 #include "editor/shell/status/ReportStatus.h"
+#include "platform/win/Gui.h"
 
 namespace {
 
@@ -86,7 +87,10 @@ void WriteRecord(std::vector<unsigned char>& out, const RunRequest& tool) {
 }  // namespace
 
 ToolList::ToolList(MainStatusBar* statusBar, ToolOutputView* view)
-    : statusBar_(statusBar), view_(view), toolRunner_(std::make_unique<ProcessRunner>()) {
+    : statusBar_(statusBar),
+      view_(view),
+      toolRunner_(std::make_unique<ProcessRunner>()),
+      commandRunner_(std::make_unique<ProcessRunner>()) {
   Load();
 }
 
@@ -189,12 +193,56 @@ bool ToolList::RunTool(int n) {
   return Execute(copy);
 }
 
-bool ToolList::Execute(const RunRequest& request) {
+void ToolList::AppendMenuItems(win::HMENU menu, int removedBefore) {
+  if (menu == nullptr) return;
+  for (int n = 0; n < Count(); ++n)
+    win::AppendMenuA(menu, win::MF_STRING, static_cast<win::UINT_PTR>(kFirstToolId + n),
+                     Tool(n).toolName.c_str());
+  if (Count() > 0 && removedBefore == 0)
+    win::InsertMenuA(menu, static_cast<win::UINT>(kFirstToolId),
+                     win::MF_BYCOMMAND | win::MF_SEPARATOR,
+                     static_cast<win::UINT_PTR>(kSeparatorId), nullptr);
+}
+
+void ToolList::RebuildMenu(win::HMENU menu) {
+  int removed = 0;
+  while (menu &&
+         win::DeleteMenu(menu, static_cast<win::UINT>(kFirstToolId + removed), win::MF_BYCOMMAND))
+    ++removed;
+  AppendMenuItems(menu, removed);
+}
+
+bool ToolList::Execute(RunRequest request) {
+  if (request.askArguments && view_ && !view_->AskToolArguments(request)) return false;
+  if (request.saveFirst && view_) view_->SaveCurrentDocument();
   if (request.capture || request.standardError) return RunCaptured(request);
   ProcessRunner runner;
   const bool started = runner.Run(request);
   if (!started) Report(runner.FailureText(), 64, 1);
   return started;
+}
+
+bool ToolList::RunDosCommand() {
+  if (busy_) {
+    Report(ProcessRunner::StatusText(ProcessRunner::kBusy), 64, 1);
+    return false;
+  }
+  RunRequest request("COMMAND.COM", nullptr, nullptr);
+  request.kind = RunRequest::kDosCommand;
+  if (!view_ || !view_->AskDosCommand(request)) return false;
+  if (!commandRunner_->Prepare(request)) {
+    Report(commandRunner_->FailureText(), 64, 1);
+    return false;
+  }
+  Report(commandRunner_->Title().c_str(), 0, 0);
+  if (!commandRunner_->RunPrepared()) {
+    Report(commandRunner_->FailureText(), 64, 1);
+    return false;
+  }
+  busy_ = true;
+  currentRunner_ = commandRunner_.get();
+  timer_ = std::make_unique<kit::Timer>(this, &ToolList::OnTimer, kPollMs);
+  return true;
 }
 
 bool ToolList::RunDosShell(const char* directory) {
@@ -238,7 +286,12 @@ void ToolList::OnTimer() {
 }
 
 void ToolList::ShowResults(bool beep) {
-  if (!view_ || !currentRunner_) return;
+  if (!view_) return;
+  if (!currentRunner_) {
+    // Nothing ran yet: the window with its banner alone.
+    view_->LoadToolResults(std::string(), std::string());
+    return;
+  }
   if (view_->LoadToolResults(currentRunner_->CaptureFile(), currentRunner_->Directory()))
     Report("Command has completed.", beep ? 64 : 0, 1);
   else

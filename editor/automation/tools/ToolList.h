@@ -10,6 +10,7 @@
 #include "editor/automation/runner/RunRequest.h"
 #include "platform/kit/EventHandler.h"
 #include "platform/kit/Timer.h"
+#include "platform/win/Types.h"
 
 class MainStatusBar;
 
@@ -20,6 +21,18 @@ class ToolOutputView {
   // Clears the window, writes the banner and loads the capture file; false when it could
   // not be read.
   virtual bool LoadToolResults(const std::string& captureFile, const std::string& directory) = 0;
+  // The Program Arguments dialog on the request; false when cancelled.
+  virtual bool AskToolArguments(RunRequest& request) {
+    (void)request;
+    return true;
+  }
+  // The DOS Command Line dialog on the request; false when cancelled.
+  virtual bool AskDosCommand(RunRequest& request) {
+    (void)request;
+    return false;
+  }
+  // Saves the current document before a tool that asks for it.
+  virtual void SaveCurrentDocument() {}
 };
 
 class ToolList : public kit::EventHandler {
@@ -46,10 +59,18 @@ class ToolList : public kit::EventHandler {
   void Remove(int n);
   RunRequest* FindTool(const char* name);
 
+  static constexpr int kFirstToolId = 1059;
+  static constexpr int kSeparatorId = 2000;
+  // The tools as items of the Tools pop-up; the separator only at the first build.
+  void AppendMenuItems(win::HMENU menu, int removedBefore);
+  void RebuildMenu(win::HMENU menu);
+
   bool RunTool(int n);
-  // Runs a request: captured ones are awaited, the others left to run. Asking for the
-  // arguments and saving the document first are the caller's (the command's) part.
-  bool Execute(const RunRequest& request);
+  // Runs a request (asking for its arguments and saving the document first when it says
+  // so): captured ones are awaited, the others left to run.
+  bool Execute(RunRequest request);
+  // The DOS Command Line dialog, then the command's run, always captured.
+  bool RunDosCommand();
   // Opens an interactive session (a terminal running the user's shell) in the folder, or
   // in the current one for an empty text; nobody waits for it.
   bool RunDosShell(const char* directory);
@@ -57,6 +78,7 @@ class ToolList : public kit::EventHandler {
   void OnTimer();
   void ShowResults(bool beep);
   ProcessRunner& ToolRunner() { return *toolRunner_; }
+  void SetView(ToolOutputView* view) { view_ = view; }
 
  private:
   bool RunCaptured(const RunRequest& request);
@@ -69,5 +91,6 @@ class ToolList : public kit::EventHandler {
   bool busy_ = false;
   std::unique_ptr<kit::Timer> timer_;
   std::unique_ptr<ProcessRunner> toolRunner_;
+  std::unique_ptr<ProcessRunner> commandRunner_;
   ProcessRunner* currentRunner_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "editor/document/text/TextDocument.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/frame/CommandLine.h"
+#include "editor/shell/frame/FrameTools.h"
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "editor/view/keymaps/CommandIds.h"
@@ -269,11 +270,13 @@ int MainFrame::CloseChildWindow(kit::MdiChild* window) {
 
 int MainFrame::CloseChildWindow(kit::MdiChild* child, int recordStartup, int addRecent) {
   ClosingScope closing(closing_);
+  if (toolSupport_ && toolSupport_->DetachOutputWindow(child)) return kClosed;
   auto* window = dynamic_cast<DocumentWindow*>(child);
   if (window == nullptr || GetWindowKind(window->Handle()) != WindowKind::kDocument)
     return kNotClosable;
   if (!window->QueryClose()) return kCloseCancelled;
   if (context_) context_->ReleasePane(window->Pane());
+  if (toolSupport_) toolSupport_->ReleaseDocument(window);
   ClearIndicators();
   if (window->HasFileName()) {
     if (addRecent) AddRecentFile(window->FullPath());

@@ -5,6 +5,7 @@
 #include "editor/shell/editdialogs/options/ColorOptionsDialog.h"
 #include "editor/shell/editdialogs/options/EditorOptionsDialog.h"
 #include "editor/shell/editdialogs/options/FilterOptionsDialog.h"
+#include "editor/shell/frame/FrameTools.h"
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
@@ -68,5 +69,6 @@ int MainFrame::ChangeEditorFont() {
       pane->ApplyFont(true);
       win::InvalidateRect(pane->Handle(), nullptr, win::TRUE);
     }
+  if (toolSupport_) toolSupport_->UpdateFonts();
   return 1;
 }

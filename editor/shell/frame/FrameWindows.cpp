@@ -6,6 +6,7 @@
 #include "editor/document/clipboard/EditorClipboard.h"
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/shell/frame/FrameTools.h"
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/pane/EditPane.h"
@@ -115,7 +116,7 @@ void MainFrame::UpdateMenuPopup(win::HMENU popup, int position) {
                      cmd::FileOpenInLine, cmd::FileListAssociates})
         Set(popup, id, document);
       Set(popup, cmd::StandardOutputView, kind != WindowKind::kStandardOutput);
-      Set(popup, cmd::ProjectOutputView, false);
+      Set(popup, cmd::ProjectOutputView, ProjectOpen() && kind != WindowKind::kProjectOutput);
       Set(popup, cmd::CompilerOutputView, !none && kind != WindowKind::kCompilerOutput);
       Set(popup, cmd::CompilerOutputNext, document || kind == WindowKind::kCompilerOutput);
       Set(popup, cmd::CompilerOutputPrevious, document || kind == WindowKind::kCompilerOutput);
@@ -132,10 +133,16 @@ void MainFrame::UpdateMenuPopup(win::HMENU popup, int position) {
     case 6:
       Set(popup, cmd::CompilerCompile, document);
       break;
-    case 7:
-      Set(popup, cmd::ProjectMake, false);
-      Set(popup, cmd::ProjectClose, false);
+    case 7: {
+      const ProjectSupport* project = toolSupport_ ? toolSupport_->Project() : nullptr;
+      const bool open = ProjectOpen();
+      const std::string close = open ? "&Close\t'" + project->ProjectName() + "'" : "&Close";
+      win::ModifyMenuA(popup, 1, win::MF_BYPOSITION | win::MF_STRING, cmd::ProjectClose,
+                       close.c_str());
+      Set(popup, cmd::ProjectMake, open && !project->Running());
+      Set(popup, cmd::ProjectClose, open && !project->Running());
       break;
+    }
     case 8:
       Set(popup, cmd::SpellingDocument, document);
       Set(popup, cmd::SpellingWordCurrent, document);

@@ -8,6 +8,9 @@
 #include "editor/automation/macros/MacroCommands.h"
 #include "editor/automation/macros/MacroMenu.h"
 #include "editor/automation/macros/MacroRunGuard.h"
+#include "editor/automation/output/CompilerOutputWindow.h"
+#include "editor/automation/output/OutputWindow.h"
+#include "editor/automation/output/ProjectOutputWindow.h"
 #include "editor/automation/templates/TemplateSetList.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
@@ -29,8 +32,10 @@
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
+#include "editor/shell/frame/FrameTools.h"
 #include "editor/shell/frame/HelpContexts.h"
 #include "editor/shell/frame/MessagePumps.h"
+#include "editor/shell/frame/ToolCommands.h"
 #include "editor/shell/help/QuickHelp.h"
 #include "editor/shell/print/PrinterControl.h"
 #include "editor/shell/status/ReportStatus.h"
@@ -111,12 +116,16 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   Log("printer");
   templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
   Log("template sets");
-  // Place of the tool list (with its entries on the Tools menu).
+  // The tool list (with its entries on the Tools menu), compiler and project support.
+  toolSupport_ = std::make_unique<FrameTools>(this);
+  SetMacroToolList(toolSupport_->Tools());
+  Log("tool list, compiler and project support");
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  toolSupport_->CreateSupports();
+  InstallToolCommands();
   InstallCustomizeCommands();
   Log("command context");
-  // Places, in order, of compiler support and project support.
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   Log("search engine");
   // The macro menu's labels show the keys of the context's keymap, so it comes after it.
@@ -180,6 +189,9 @@ MainFrame::~MainFrame() {
   Log("~command context");
   macroMenu_.reset();
   Log("~macro menu");
+  SetMacroToolList(nullptr);
+  toolSupport_.reset();
+  Log("~tool list, compiler and project support");
   openDialog_.reset();
   saveDialog_.reset();
   Log("~file dialogs");
@@ -198,7 +210,6 @@ MainFrame::~MainFrame() {
   Log("~spelling checker");
   printer_.reset();
   Log("~printer");
-  // Places, in order, of the tool list, compiler support and project support.
   templateSets_.reset();
   Log("~template sets");
   dde_.reset();
@@ -482,4 +493,31 @@ int MainFrame::RunCommand(int, int runId) {
 
 int MainFrame::OpenAssociatedFile(int index) {
   return context_ ? context_->OpenAssociatedFile(index) : 0;
+}
+
+StandardOutputWindow* MainFrame::GetStandardOutput() {
+  return toolSupport_ ? toolSupport_->GetStandardOutput() : nullptr;
+}
+
+ProjectOutputWindow* MainFrame::GetProjectOutput() {
+  return toolSupport_ ? toolSupport_->GetProjectOutput() : nullptr;
+}
+
+CompilerOutputWindow* MainFrame::GetCompilerOutput() {
+  return toolSupport_ ? toolSupport_->GetCompilerOutput() : nullptr;
+}
+
+bool MainFrame::ProjectOpen() const {
+  return toolSupport_ && toolSupport_->Project() && toolSupport_->Project()->Loaded();
+}
+
+int MainFrame::CompileActiveDocument() {
+  return toolSupport_ ? toolSupport_->CompileActiveDocument() : 0;
+}
+
+ContextOutputWindow* MainFrame::StandardOutput(ContextPane* source) {
+  StandardOutputWindow* window = GetStandardOutput();
+  // A listing about a document starts again with it as its source; a macro's lines are added.
+  if (window && source) window->SetSourceWindow(dynamic_cast<EditPane*>(source));
+  return window;
 }

@@ -32,6 +32,10 @@ class OpenFileDialog;
 class SaveFileDialog;
 class QuickHelp;
 class SearchEngine;
+class CompilerOutputWindow;
+class FrameTools;
+class ProjectOutputWindow;
+class StandardOutputWindow;
 class TemplateSetList;
 
 class MainFrame : public HelpFrame,
@@ -122,6 +126,14 @@ class MainFrame : public HelpFrame,
   int ChangeEditorFont();
   PrinterControl* Printer() const { return printer_.get(); }
   DdeServer* Dde() const { return dde_.get(); }
+  // Tools, compile and make: the tool list, compiler and project support, output windows.
+  FrameTools* ToolSupport() const { return toolSupport_.get(); }
+  StandardOutputWindow* GetStandardOutput();
+  ProjectOutputWindow* GetProjectOutput();
+  CompilerOutputWindow* GetCompilerOutput();
+  int CompileActiveDocument();
+  // A project is open in the project support.
+  bool ProjectOpen() const;
   int Closing() const { return closing_; }
   TemplateSetList* Templates() const { return templateSets_.get(); }
 
@@ -152,6 +164,7 @@ class MainFrame : public HelpFrame,
 
   // SearchFrame.
   void ScrollTextIntoView(int column, int line, int width) override;
+  ContextOutputWindow* StandardOutput(ContextPane* source) override;
   bool PumpMessagesRecording() override;
   void SetRecordIndicator(bool on) override;
 
@@ -219,6 +232,7 @@ class MainFrame : public HelpFrame,
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window
   std::unique_ptr<PrinterControl> printer_;
   std::unique_ptr<DdeServer> dde_;
+  std::unique_ptr<FrameTools> toolSupport_;
   int closing_ = 0;
   int recentIndex_ = 0;
   int startupIndex_ = 0;

@@ -137,11 +137,11 @@ TEST_F(ProcessRunnerTest, ChildrenGetNoDescriptorOfTheEditorAndEnglishMessages) 
   ASSERT_GE(leaked, 40);
   const std::string probe = "test -e /proc/$$/fd/" + std::to_string(leaked) +
                             " && echo leaked || echo closed; readlink /proc/$$/fd/0;"
-                            " echo \"$LC_MESSAGES\"; cat -";
+                            " echo \"$LC_MESSAGES $LC_CTYPE\"; cat -";
   runner_.SetEnglishMessages(true);
   ASSERT_TRUE(runner_.Run(Command(probe.c_str())));
   ASSERT_TRUE(Finish(runner_));
-  EXPECT_EQ(Captured(), "closed\n/dev/null\nC\n");
+  EXPECT_EQ(Captured(), "closed\n/dev/null\nC C\n");
   close(leaked);
 }
 
