@@ -24,6 +24,7 @@
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/dde/DdeServer.h"
 #include "editor/shell/dialogs/FileDialog.h"
+#include "editor/shell/editdialogs/goto/RepeatPlaybackDialog.h"
 #include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
@@ -58,6 +59,17 @@ win::HMENU LoadMenuResource(int id) {
 win::HMENU WindowMenuPopup() {
   win::HMENU menu = LoadMenuResource(MainFrame::kWindowMenu);
   return menu ? win::GetSubMenu(menu, 0) : nullptr;
+}
+
+// MacroRepeat's count: a new Repeated Playback dialog, kept by the context after it closes.
+bool AskRepeatCount(CommandContext& context, int& count) {
+  if (theFrame == nullptr) return false;
+  context.macroRepeatDialog.reset();
+  auto dialog = std::make_unique<RepeatPlaybackDialog>(*theFrame);
+  const bool played = dialog->Played();
+  context.macroRepeatDialog = std::move(dialog);
+  count = RepeatPlaybackDialog::RepeatCount();
+  return played;
 }
 
 }  // namespace
@@ -112,6 +124,7 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   macroMenu_ = std::make_unique<MacroMenu>(*context_);
   macroMenu_->AppendMenuItems(macroMenu_->MacrosPopup(), 0);
   InstallMacroCommands();
+  SetRepeatCountDialog(AskRepeatCount);
   Log("macro menu");
   spelling_ = std::make_unique<FrameSpelling>(*this);
   InstallSpellingCommands();

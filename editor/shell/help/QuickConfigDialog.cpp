@@ -70,6 +70,7 @@ void QuickConfigDialog::ListInstalled() {
   selected_.Clear();
   const std::string folder = QuickHelp::HelpFolder();
   DirectoryGuard guard(folder.c_str());
+  if (!guard.Changed()) return;
   dos::FileFinder finder;
   // Each index stands for its help file; the name keeps its case (only the extension is
   // the help file's).

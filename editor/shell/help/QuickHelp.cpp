@@ -61,7 +61,8 @@ int QuickHelp::Search(const std::string& word) {
   const std::string folder = HelpFolder();
   DirectoryGuard guard(folder.c_str());
   dos::FileFinder finder;
-  if (!finder.FindFirst("*.QIX")) return kNoIndexes;
+  // Without the help folder no index is looked for elsewhere (such as the current folder).
+  if (!guard.Changed() || !finder.FindFirst("*.QIX")) return kNoIndexes;
   int result = kNoHit;
   int files = 0;
   do {

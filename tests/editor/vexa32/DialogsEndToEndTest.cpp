@@ -1,9 +1,12 @@
 // The editor's dialogs in the real editor: a search and a replace through the Find and
-// Replace dialogs (the file on disk checked), Goto Line, and a picture of each dialog as the
-// user sees it.
+// Replace dialogs (the file on disk checked), the word at the cursor as the find text, Goto
+// Line, Editor Options written on Update, and a picture of each dialog as the user sees it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QFont>
+#include <QFontDialog>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +22,7 @@
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/pane/EditPane.h"
+#include "editor/view/scroller/PaneScroller.h"
 #include "editor/view/window/DocumentWindow.h"
 #include "platform/kit/Application.h"
 #include "platform/qt/WindowPicture.h"
@@ -138,7 +142,16 @@ TEST_F(DialogsEndToEndTest, GotoLineAndThePicturesOfTheOtherDialogs) {
       PressKey(win::VK_ESCAPE);
     };
   };
+  std::string word;
   std::vector<std::function<void()>> steps = {
+      // The word at the cursor becomes the find text.
+      [] { Command(cmd::SearchWordCurrent); },
+      [&] {
+        char text[100] = "";
+        win::GetWindowTextA(win::GetDlgItem(Dialog(), 1105), text, sizeof text);
+        word = text;
+        PressKey(win::VK_ESCAPE);
+      },
       [] { Command(cmd::LineGoto); },
       [] { Type("25"); },
       [] {
@@ -177,9 +190,49 @@ TEST_F(DialogsEndToEndTest, GotoLineAndThePicturesOfTheOtherDialogs) {
       [] { Command(cmd::FileExit); },
   };
   RunEditor({"lines.txt"}, std::move(steps));
+  EXPECT_EQ(word, "line");
   EXPECT_EQ(line, 24);
   EXPECT_EQ(remembered, "25");
   EXPECT_EQ(tabSize, 5);
+}
+
+TEST_F(DialogsEndToEndTest, TheEditorFontChosenInTheFontDialogReachesThePanes) {
+  std::ofstream(folder_ / "text.txt") << "text\n";
+  int heightBefore = 0, heightAfter = 0, stored = 0;
+  bool answered = false;
+  // Answers the font dialog as a user would, once it is up.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    QFont font = dialog->currentFont();
+    font.setPixelSize(30);
+    dialog->setCurrentFont(font);
+    dialog->accept();
+    answered = true;
+    answer.stop();
+  });
+  std::vector<std::function<void()>> steps = {
+      [&] {
+        heightBefore = Active()->Pane()->GetScroller().unitHeight;
+        answer.start(50);
+        Command(cmd::OptionsFont);
+      },
+      [] {},
+      [] {},
+      [] {},
+      [] {},
+      [&] {
+        heightAfter = Active()->Pane()->GetScroller().unitHeight;
+        stored =
+            static_cast<int>(win::GetPrivateProfileInt("Font Details", "Height", 0, ini_.c_str()));
+        Command(cmd::FileExit);
+      },
+  };
+  RunEditor({"text.txt"}, std::move(steps));
+  EXPECT_TRUE(answered);
+  EXPECT_NEAR(stored, -30, 1);  // through points, as the dialog reports them
+  EXPECT_GT(heightAfter, heightBefore);
 }
 
 }  // namespace

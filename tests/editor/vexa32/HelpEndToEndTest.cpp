@@ -36,6 +36,12 @@ void PostKey(win::HWND to, int vk, bool down) {
                     down ? 1 : 0xC0000001);
 }
 
+void SavePicture(win::HWND window, const char* name) {
+  const char* dir = std::getenv("VEXA_BIN_DIR");
+  const std::string path = std::string(dir ? dir : ".") + "/" + name;
+  EXPECT_TRUE(qt::SaveWindowPicture(window, path.c_str())) << name;
+}
+
 std::uint32_t ShownContext() {
   const help::HelpViewer& viewer = help::HelpViewer::Get();
   if (!viewer.IsOpen() || viewer.CurrentTopic() < 0) return 0;
@@ -69,63 +75,68 @@ class HelpEndToEndTest : public testing::Test {
 };
 
 TEST_F(HelpEndToEndTest, F1OnAMenuItemAndInADialogShowTheirTopics) {
+  helptest::HelpFileSpec spec;
+  spec.keywords = {"printf"};
+  for (const char* name : {"clib.hlp", "posix.hlp", "win32.hlp"})
+    std::ofstream(folder_ / name, std::ios::binary) << helptest::WriteHelpFile(spec);
   win::HWND dialog = nullptr;
-  RunEditor(
-      {}, {
-              [] {
-                // Alt+F opens the File menu on New; three steps down is Save.
-                win::PostMessageA(FrameWindow(), win::WM_SYSCOMMAND, win::SC_KEYMENU, 'f');
-              },
-              [] {
-                for (int n = 0; n < 3; ++n) {
-                  PostKey(FrameWindow(), win::VK_DOWN, true);
-                  PostKey(FrameWindow(), win::VK_DOWN, false);
-                }
-              },
-              [] { PostKey(FrameWindow(), win::VK_F1, true); },
-              [] {
-                PostKey(FrameWindow(), win::VK_F1, false);
-                EXPECT_EQ(ShownContext(), 61484u);  // File | Save
-              },
-              [] {
-                const char* dir = std::getenv("VEXA_BIN_DIR");
-                const std::string path = std::string(dir ? dir : ".") + "/vexa32_help.png";
-                EXPECT_TRUE(qt::SaveWindowPicture(help::HelpWindow::Get().Window(), path.c_str()));
-                Command(cmd::HelpQuickSetup);
-              },
-              [&] {
-                dialog = win::GetActiveWindow();
-                ASSERT_NE(dialog, FrameWindow());
-                PostKey(win::GetFocus(), win::VK_F1, true);
-              },
-              [&] {
-                PostKey(win::GetFocus(), win::VK_F1, false);
-                EXPECT_EQ(ShownContext(), 54282u);  // the Quick Configuration dialog
-                help::HelpViewer::Get().ShowContents();
-                win::PostMessageA(dialog, win::WM_COMMAND, 90, 0);  // its Help button
-              },
-              [&] {
-                EXPECT_EQ(ShownContext(), 54282u);
-                win::PostMessageA(dialog, win::WM_COMMAND, 2, 0);
-                Command(cmd::HelpKeys);
-              },
-              [] {
-                EXPECT_EQ(ShownContext(), 54274u);
-                win::PostMessageA(FrameWindow(), win::WM_CLOSE, 0, 0);
-              },
-          });
+  RunEditor({}, {
+                    [] {
+                      // Alt+F opens the File menu on New; three steps down is Save.
+                      win::PostMessageA(FrameWindow(), win::WM_SYSCOMMAND, win::SC_KEYMENU, 'f');
+                    },
+                    [] {
+                      for (int n = 0; n < 3; ++n) {
+                        PostKey(FrameWindow(), win::VK_DOWN, true);
+                        PostKey(FrameWindow(), win::VK_DOWN, false);
+                      }
+                    },
+                    [] { PostKey(FrameWindow(), win::VK_F1, true); },
+                    [] {
+                      PostKey(FrameWindow(), win::VK_F1, false);
+                      EXPECT_EQ(ShownContext(), 61484u);  // File | Save
+                    },
+                    [] {
+                      SavePicture(help::HelpWindow::Get().Window(), "vexa32_help.png");
+                      Command(cmd::HelpQuickSetup);
+                    },
+                    [&] {
+                      dialog = win::GetActiveWindow();
+                      ASSERT_NE(dialog, FrameWindow());
+                      SavePicture(dialog, "vexa32_quick_configuration.png");
+                      PostKey(win::GetFocus(), win::VK_F1, true);
+                    },
+                    [&] {
+                      PostKey(win::GetFocus(), win::VK_F1, false);
+                      EXPECT_EQ(ShownContext(), 54282u);  // the Quick Configuration dialog
+                      help::HelpViewer::Get().ShowContents();
+                      win::PostMessageA(dialog, win::WM_COMMAND, 90, 0);  // its Help button
+                    },
+                    [&] {
+                      EXPECT_EQ(ShownContext(), 54282u);
+                      win::PostMessageA(dialog, win::WM_COMMAND, 2, 0);
+                      Command(cmd::HelpKeys);
+                    },
+                    [] {
+                      EXPECT_EQ(ShownContext(), 54274u);
+                      win::PostMessageA(FrameWindow(), win::WM_CLOSE, 0, 0);
+                    },
+                });
   EXPECT_FALSE(help::HelpViewer::Get().IsOpen());  // WinHelp closed with the frame
 }
 
 // Without the help file the Help menu reports 4160; About runs; quick help looks the word at
-// the cursor up in an installed index, and reports a cursor on no word.
+// the cursor up in an installed index, and reports a cursor on no word; F1 in Goto Line.
 TEST_F(HelpEndToEndTest, HelpCommandsAndQuickHelpAtTheCursor) {
   std::ofstream(folder_ / "words.c") << "\nprintf(\"%d\", 1);\n";
   helptest::HelpFileSpec spec;
   spec.title = "C Library";
   spec.keywords = {"fopen", "printf", "puts"};
   std::ofstream(folder_ / "clib.hlp", std::ios::binary) << helptest::WriteHelpFile(spec);
-  std::string helpFile, index;
+  spec.title = "POSIX Programmer's Guide";
+  spec.keywords = {"open", "printf", "read"};
+  std::ofstream(folder_ / "posix.hlp", std::ios::binary) << helptest::WriteHelpFile(spec);
+  std::string helpFile, index, second;
   RunEditor({"words.c"},
             {
                 [&] {
@@ -161,7 +172,26 @@ TEST_F(HelpEndToEndTest, HelpCommandsAndQuickHelpAtTheCursor) {
                   const help::HelpViewer& viewer = help::HelpViewer::Get();
                   EXPECT_EQ(viewer.Path(), (folder_ / "clib.hlp").string());
                   EXPECT_EQ(viewer.SearchText(), "printf");
+                  // With a second help file holding the word, Quick Search lets one choose.
+                  std::string help = (folder_ / "posix.hlp").string();
+                  second = QuickHelp::HelpFolder() + "e2e-posix.QIX";
+                  EXPECT_EQ(BuildHelpKeywordFile(help, second), kHelpIndexBuilt);
+                  Command(cmd::HelpQuickHelp);
+                },
+                [&] {
+                  const win::HWND chooser = win::GetActiveWindow();
+                  ASSERT_NE(chooser, FrameWindow());
+                  SavePicture(chooser, "vexa32_quick_help.png");
+                  win::PostMessageA(chooser, win::WM_COMMAND, 2, 0);
                   fs::remove(index);
+                  fs::remove(second);
+                },
+                [] { Command(cmd::LineGoto); },
+                [] { PostKey(win::GetFocus(), win::VK_F1, true); },
+                [] {
+                  PostKey(win::GetFocus(), win::VK_F1, false);
+                  EXPECT_EQ(ShownContext(), 58385u);  // the Goto Line dialog's topic
+                  win::PostMessageA(win::GetActiveWindow(), win::WM_COMMAND, 2, 0);
                   win::PostMessageA(FrameWindow(), win::WM_CLOSE, 0, 0);
                 },
             });

@@ -185,6 +185,29 @@ TEST_F(DialogTest, F1InModalNestedAndModelessDialogsReachesTheMessageFilterHook)
   EXPECT_EQ(kit::Application::ActiveDialog(), nullptr);
 }
 
+// A message box before a nested run takes the activation from the outer dialog: when the
+// nested dialog ends, its owner is the active dialog again (Enter and Tab reach it).
+TEST_F(DialogTest, AnOwnerDialogIsActiveAgainAfterANestedRunThatStartedWithoutIt) {
+  kit::Frame frame(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "Frame");
+  GotoDialog outer(&frame);
+  kit::Dialog inner(&outer, 1400);
+  Script outerScript, innerScript;
+  HWND activeAfterInner = nullptr;
+  innerScript.steps = {[] { Key(VK_RETURN, 13); }};
+  outerScript.steps = {
+      [&] {
+        kit::Application::SetActiveDialog(nullptr);  // as a message box leaves it
+        innerScript.Start(inner);
+        inner.RunModal();
+        activeAfterInner = kit::Application::ActiveDialog();
+      },
+      [] { Key(VK_ESCAPE, 27); },
+  };
+  outerScript.Start(outer);
+  EXPECT_EQ(outer.RunModal(), 0);
+  EXPECT_EQ(activeAfterInner, outer.Handle());
+}
+
 // An owner-drawn list: the dialog routes its WM_DRAWITEM to the list object.
 struct DrawnList : kit::ListBox {
   std::vector<std::string> drawn;

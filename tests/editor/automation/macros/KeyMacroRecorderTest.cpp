@@ -173,6 +173,27 @@ TEST_F(KeyMacroRecorderTest, LoadingWhilePlayingIsRefused) {
   EXPECT_EQ(Recorder().Events().size(), 4u);
 }
 
+// The Repeated Playback dialog stands in as a function that answers a count.
+bool AskThree(CommandContext&, int& count) {
+  count = 3;
+  return true;
+}
+bool Cancelled(CommandContext&, int&) { return false; }
+
+TEST_F(KeyMacroRecorderTest, RepeatPlaysTheCountTheDialogGives) {
+  Load("");
+  Run(cmd::MacroRecordSet);
+  context_->InsertTypedChar('z', 0);
+  Run(cmd::MacroRecordReset);
+  Load("");
+  SetRepeatCountDialog(Cancelled);
+  EXPECT_EQ(Run(cmd::MacroRepeat), 0);
+  SetRepeatCountDialog(AskThree);
+  EXPECT_EQ(Run(cmd::MacroRepeat), 1);
+  SetRepeatCountDialog(nullptr);
+  EXPECT_EQ(Text(), "zzz\n");
+}
+
 TEST_F(KeyMacroRecorderTest, ReadOnlyDocumentRefusesPlayback) {
   Load("abc");
   RecordABEnter();

@@ -224,3 +224,36 @@ TEST_F(ColorOptionsTest, ASchemeIsWrittenOnlyByUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The colour list's item: a swatch as high as the item in the palette colour, outlined, then
+// the name on the item's background.
+TEST_F(ColorOptionsTest, EachColourItemDrawsASwatchAsHighAsTheItem) {
+  win::CreateWindowExA(0, "LISTBOX", "",
+                       win::WS_CHILD | win::LBS_OWNERDRAWFIXED | win::LBS_HASSTRINGS, 0, 0, 120,
+                       100, owner_->Handle(), reinterpret_cast<win::HMENU>(5), nullptr, nullptr);
+  ColorListBox list(owner_.get(), 5);
+  list.SetTable(table_.get());
+  for (int index = 0; index < 3; ++index) list.SetItemData(list.Add(" Name"), index);
+  const win::HDC dc = win::CreateCompatibleDC(nullptr);
+  const win::HBITMAP bitmap = win::CreateBitmap(120, 16, 1, 32, nullptr);
+  const win::HGDIOBJ old = win::SelectObject(dc, bitmap);
+  win::DRAWITEMSTRUCT item{};
+  item.CtlType = win::ODT_LISTBOX;
+  item.itemID = 2;  // Red
+  item.itemAction = win::ODA_DRAWENTIRE;
+  item.hDC = dc;
+  item.rcItem = {0, 0, 120, 16};
+  list.DrawItem(item);
+  const win::COLORREF background = win::GetSysColor(win::COLOR_WINDOW);
+  EXPECT_EQ(win::GetPixel(dc, 8, 8), win::RGB(255, 0, 0));
+  EXPECT_EQ(win::GetPixel(dc, 0, 0), win::RGB(0, 0, 0));   // the outline
+  EXPECT_EQ(win::GetPixel(dc, 16, 8), win::RGB(0, 0, 0));  // the line at the swatch's right
+  EXPECT_EQ(win::GetPixel(dc, 118, 8), background);
+  win::SelectObject(dc, old);
+  win::DeleteObject(bitmap);
+  win::DeleteDC(dc);
+}
+
+}  // namespace

@@ -113,6 +113,16 @@ TEST_F(QuickHelpTest, MovedHelpFilesAreFoundBesideTheProgramAndStaleIndexesGo) {
   EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
+TEST_F(QuickHelpTest, WithoutTheHelpFolderNoIndexIsLookedForElsewhere) {
+  const std::string index = Install("clib", "C Library", {"printf"});
+  std::filesystem::rename(index, temp.File("clib.QIX"));
+  std::filesystem::remove_all(helpFolder);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(temp.Path());
+  EXPECT_EQ(quick->Search("printf"), QuickHelp::kNoIndexes);
+  std::filesystem::current_path(before);
+}
+
 TEST_F(QuickHelpTest, TwentyHitsEndTheSearch) {
   for (int n = 0; n < 21; ++n) {
     char name[16];
