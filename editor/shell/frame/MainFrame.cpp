@@ -299,6 +299,11 @@ int MainFrame::OnClose() {
     DeferCloseUntilMacroEnds(Handle());
     return 1;
   }
+  // A print between its pages still uses the printed window.
+  if (printer_ && printer_->Printing()) {
+    printer_->CloseFrameWhenDone();
+    return 1;
+  }
   closing_ = 1;
   if (!CloseAllWindows(1)) {
     closing_ = 0;

@@ -106,12 +106,14 @@ bool PrinterControl::PrintDocument(std::unique_ptr<PrintJob> job) {
     status_ = win::Escape(dc_, win::SETABORTPROC, 0, reinterpret_cast<const char*>(&PrintAbortProc),
                           nullptr);
     EndWaitCursor();
+    printing_ = true;
     for (int copy = 0; copy < copies && status_ >= 0; ++copy) {
       if (!StartDocument()) break;
       if (abortDialog) win::ShowWindow(abortDialog, win::SW_SHOW);
       PrintPages();
       win::Escape(dc_, win::ENDDOC, 0, nullptr, nullptr);
     }
+    printing_ = false;
     win::EnableWindow(frame_, win::TRUE);
     DestroyPrintAbortDialog();
   }
@@ -121,6 +123,10 @@ bool PrinterControl::PrintDocument(std::unique_ptr<PrintJob> job) {
   dc_ = nullptr;
   dialog_.hDC = nullptr;
   job_.reset();
+  if (closeFrameWhenDone_) {
+    closeFrameWhenDone_ = false;
+    win::PostMessageA(frame_, win::WM_CLOSE, 0, 0);
+  }
   return status_ >= 0;
 }
 

@@ -28,6 +28,12 @@ class PrinterControl {
   // The Print Setup dialog; the printer chosen applies to the next print.
   void PrinterSetup();
 
+  // True while pages are being printed; the frame keeps its windows until then.
+  bool Printing() const { return printing_; }
+  // A close of the frame asked for while printing: the frame gets WM_CLOSE again once the
+  // print has ended.
+  void CloseFrameWhenDone() { closeFrameWhenDone_ = true; }
+
   int Status() const { return status_; }
   const std::string& DocumentName() const { return documentName_; }
   const std::string& DeviceName() const { return deviceName_; }
@@ -50,6 +56,8 @@ class PrinterControl {
   win::HDC dc_ = nullptr;
   std::unique_ptr<PrintJob> job_;
   void (*pump_)();
+  bool printing_ = false;
+  bool closeFrameWhenDone_ = false;
 };
 
 // "'%s' not printed. %s" with the reason of the printer's status, in a box owned by the frame.

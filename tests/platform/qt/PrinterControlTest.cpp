@@ -230,6 +230,36 @@ TEST_F(PrinterTest, CancelInTheAbortDialogStopsThePrint) {
   delete endless;
 }
 
+// A window that asks to close the frame in the middle of its print, as a user's close would.
+class ClosingWindow : public DocumentFrame {
+ public:
+  ClosingWindow(DocumentHost* host, PrinterControl& printer)
+      : DocumentFrame(host, "closing", 666), printer_(printer) {}
+  int PrintPage(PrintPageState& page) override {
+    printingSeen = printer_.Printing();
+    printer_.CloseFrameWhenDone();
+    win::TextOutA(page.dc, 0, 0, "page", 4);
+    return 0;
+  }
+  bool printingSeen = false;
+
+ private:
+  PrinterControl& printer_;
+};
+
+TEST_F(PrinterTest, AFrameCloseAskedWhilePrintingComesOnceThePrintHasEnded) {
+  auto* closing = new ClosingWindow(host.get(), *printer);
+  win::TheNullBackend().QueuePrintAnswer({win::kPdfPrinterName, "", false, false, 1, 1, 1});
+  EXPECT_FALSE(printer->Printing());
+  EXPECT_TRUE(printer->PrintDocument(std::make_unique<PrintJob>(closing, "closing.c")));
+  EXPECT_TRUE(closing->printingSeen);
+  EXPECT_FALSE(printer->Printing());
+  win::MSG msg;
+  EXPECT_TRUE(win::PeekMessageA(&msg, host->Frame()->Handle(), win::WM_CLOSE, win::WM_CLOSE,
+                                win::PM_REMOVE));
+  delete closing;
+}
+
 TEST_F(PrinterTest, AnOutputWindowPrintsTheBaseLine) {
   auto* output = new DocumentFrame(host.get(), "Compiler Output", WindowKind::kCompilerOutput);
   win::TheNullBackend().QueuePrintAnswer({win::kPdfPrinterName, "", false, false, 1, 1, 1});
