@@ -39,16 +39,14 @@ void Paint(win::HWND hwnd) {
   const win::COLORREF left = win::RGB(255, 255, 255);
   // The text is drawn twice, each time clipped to its part: light on the part done, dark on
   // the rest, so it reads on both.
-  win::RECT donePart{client.left, client.top, split, client.bottom};
-  win::RECT leftPart{split, client.top, client.right, client.bottom};
-  win::SetBkColor(dc, done);
-  win::SetTextColor(dc, left);
-  win::ExtTextOutA(dc, x, y, win::ETO_OPAQUE | win::ETO_CLIPPED, &donePart, text,
-                   static_cast<win::UINT>(length), nullptr);
-  win::SetBkColor(dc, left);
-  win::SetTextColor(dc, done);
-  win::ExtTextOutA(dc, x, y, win::ETO_OPAQUE | win::ETO_CLIPPED, &leftPart, text,
-                   static_cast<win::UINT>(length), nullptr);
+  auto drawPart = [&](const win::RECT& part, win::COLORREF back, win::COLORREF fore) {
+    win::SetBkColor(dc, back);
+    win::SetTextColor(dc, fore);
+    win::ExtTextOutA(dc, x, y, win::ETO_OPAQUE | win::ETO_CLIPPED, &part, text,
+                     static_cast<win::UINT>(length), nullptr);
+  };
+  drawPart({client.left, client.top, split, client.bottom}, done, left);
+  drawPart({split, client.top, client.right, client.bottom}, left, done);
   win::EndPaint(hwnd, &ps);
 }
 

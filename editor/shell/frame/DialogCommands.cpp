@@ -1,5 +1,6 @@
 #include "editor/shell/frame/DialogCommands.h"
 
+#include "editor/automation/macros/MacroCommands.h"
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
 #include "editor/document/options/EditorOptions.h"
@@ -8,6 +9,7 @@
 #include "editor/shell/editdialogs/find/ReplaceTextDialog.h"
 #include "editor/shell/editdialogs/goto/GotoBookmarkDialog.h"
 #include "editor/shell/editdialogs/goto/GotoLineDialog.h"
+#include "editor/shell/editdialogs/goto/RepeatPlaybackDialog.h"
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/view/keymaps/CommandIds.h"
 
@@ -89,6 +91,17 @@ int BookMarkGoto(CommandContext& context) {
   return 1;
 }
 
+// The count MacroRepeat plays the keyboard macro with; false when cancelled.
+bool AskRepeatCount(CommandContext& context, int& count) {
+  if (Frame() == nullptr) return false;
+  context.macroRepeatDialog.reset();
+  auto dialog = std::make_unique<RepeatPlaybackDialog>(*Frame());
+  const bool played = dialog->Played();
+  context.macroRepeatDialog = std::move(dialog);
+  count = RepeatPlaybackDialog::RepeatCount();
+  return played;
+}
+
 int OptionsEditor(CommandContext&) {
   MainFrame* frame = Frame();
   if (frame == nullptr) return 0;
@@ -123,4 +136,5 @@ constexpr CommandHandlerBinding kDialogCommands[] = {
 void InstallDialogCommands() {
   for (const CommandHandlerBinding& binding : kDialogCommands)
     ReplaceCommandHandler(binding.id, binding.handler);
+  SetRepeatCountDialog(AskRepeatCount);
 }

@@ -3,17 +3,21 @@
 #include <set>
 #include <string>
 
+#include "editor/automation/macros/MacroCommands.h"
 #include "editor/commands/table/CommandTable.h"
+#include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
 
-// With the frame's commands installed (its own, its dialogs' and spelling's) every row of the table
-// has its handler but the unassigned 1095. Rows whose objects are still being built are named here
-// until they land.
+// With the commands the frame installs (its own, customising, dialogs, macros, spelling) every row
+// of the table has its handler but the unassigned 1095. Rows whose objects are still being built
+// are named here until they land.
 TEST(CommandRows, EveryCommandHasItsHandler) {
   InstallFrameCommands();
+  InstallCustomizeCommands();
   InstallDialogCommands();
+  InstallMacroCommands();
   InstallSpellingCommands();
   // clang-format off
   const std::set<std::string> awaited = {
@@ -24,19 +28,14 @@ TEST(CommandRows, EveryCommandHasItsHandler) {
       "FileReadOnlyModeSet", "FileReadOnlyModeToggle", "FileReadOnlyReset", "FileReadOnlySet",
       "FileReadOnlyToggle", "FileReload3", "FileReload4", "FileReload5", "FileReload6",
       "FileReload7", "FileReload8", "FileReload9", "FileReloadCurrent", "FileTouch",
-      "FileWriteOEMReset", "FileWriteOEMSet", "FileWriteOEMToggle", "MacroExecute1",
-      "MacroExecute2", "MacroExecute3", "MacroExecute4", "MacroExecute5", "MacroExecute6",
-      "MacroExecute7", "MacroExecute8", "MacroExecute9", "MacroExecute10", "MacroExecute11",
-      "MacroExecute12", "MacroExecute13", "MacroExecute14", "MacroExecute15", "MacroExecuteScript",
-      "MacroLoad", "MacroPlay", "MacroRecordReset", "MacroRecordSet", "MacroRecordToggle",
-      "MacroRepeat", "MacroSave", "OptionsElectric", "OptionsExtension", "OptionsKeyboard",
-      "OptionsMacros", "OptionsTools", "ProjectClose", "ProjectCurrent", "ProjectDisplay",
-      "ProjectExecute", "ProjectMake", "ProjectMakeAll", "ProjectOpen", "ProjectOutputCopy",
-      "ProjectOutputView", "ProjectSetup", "StandardOutputCopy", "StandardOutputView",
-      "ToolBarViewReset", "ToolBarViewSet", "ToolBarViewToggle", "ToolsCommand", "ToolsExecute1",
-      "ToolsExecute2", "ToolsExecute3", "ToolsExecute4", "ToolsExecute5", "ToolsExecute6",
-      "ToolsExecute7", "ToolsExecute8", "ToolsExecute9", "ToolsExecute10", "ToolsExecute11",
-      "ToolsExecute12", "ToolsExecute13", "ToolsExecute14", "ToolsExecute15", "ToolsShell"};
+      "FileWriteOEMReset", "FileWriteOEMSet", "FileWriteOEMToggle", "OptionsTools", "ProjectClose",
+      "ProjectCurrent", "ProjectDisplay", "ProjectExecute", "ProjectMake", "ProjectMakeAll",
+      "ProjectOpen", "ProjectOutputCopy", "ProjectOutputView", "ProjectSetup", "StandardOutputCopy",
+      "StandardOutputView", "ToolBarViewReset", "ToolBarViewSet", "ToolBarViewToggle",
+      "ToolsCommand", "ToolsExecute1", "ToolsExecute2", "ToolsExecute3", "ToolsExecute4",
+      "ToolsExecute5", "ToolsExecute6", "ToolsExecute7", "ToolsExecute8", "ToolsExecute9",
+      "ToolsExecute10", "ToolsExecute11", "ToolsExecute12", "ToolsExecute13", "ToolsExecute14",
+      "ToolsExecute15", "ToolsShell"};
   // clang-format on
   std::set<std::string> missing;
   for (const CommandEntry& row : CommandRows()) {

@@ -18,7 +18,6 @@
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
 #include "editor/document/text/TextLine.h"
-#include "editor/shell/editdialogs/goto/RepeatPlaybackDialog.h"
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/pane/EditPane.h"
@@ -179,14 +178,6 @@ TEST_F(DialogsEndToEndTest, GotoLineAndThePicturesOfTheOtherDialogs) {
       closeAfterPicture("vexa_filter_options.png"),
       [] { Command(cmd::OptionsColors); },
       closeAfterPicture("vexa_color_options.png"),
-      [] {
-        // The keyboard-macro player runs this one; here it is only shown.
-        QTimer::singleShot(300, [] {
-          Picture("vexa_repeat_playback.png");
-          PressKey(win::VK_ESCAPE);
-        });
-        RepeatPlaybackDialog playback(*MainFrame::Instance());
-      },
       [] { Command(cmd::FileExit); },
   };
   RunEditor({"lines.txt"}, std::move(steps));
@@ -233,6 +224,36 @@ TEST_F(DialogsEndToEndTest, TheEditorFontChosenInTheFontDialogReachesThePanes) {
   EXPECT_TRUE(answered);
   EXPECT_NEAR(stored, -30, 1);  // through points, as the dialog reports them
   EXPECT_GT(heightAfter, heightBefore);
+}
+
+TEST_F(DialogsEndToEndTest, RepeatedPlaybackPlaysTheKeyboardMacroTheCountEntered) {
+  std::ofstream(folder_ / "case.txt") << "1\n2\n3\n4\n";
+  std::string offered;
+  RunEditor({"case.txt"}, {
+                              [] {
+                                PressKey(win::VK_F7);  // record: Home, x, Down
+                                PressKey(win::VK_HOME);
+                                PressKey('X');
+                                PressKey(win::VK_DOWN);
+                                PressKey(win::VK_F7);
+                              },
+                              [] { Command(cmd::MacroRepeat); },
+                              [&] {
+                                char text[20] = "";
+                                win::GetWindowTextA(win::GetDlgItem(Dialog(), 2902), text,
+                                                    sizeof text);
+                                offered = text;
+                                Type("3");  // over the selected count
+                              },
+                              [] {
+                                Picture("vexa_repeat_playback.png");
+                                PressKey(win::VK_RETURN);
+                              },
+                              [] { Command(cmd::FileSave); },
+                              [] { Command(cmd::FileExit); },
+                          });
+  EXPECT_EQ(offered, "1");
+  EXPECT_EQ(ReadFile(folder_ / "case.txt"), "x1\nx2\nx3\nx4\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // every message box from the no-display backend's answers.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -20,6 +21,7 @@
 #include "platform/win/backend/NullBackend.h"
 #include "platform/win/peer/GlobalAtoms.h"
 #include "platform/win/window/WindowObject.h"
+#include "setup/flow/SetupDialogs.h"
 #include "setup/flow/SetupFlow.h"
 #include "setup/flow/SetupMessages.h"
 #include "setup/inf/SetupInf.h"
@@ -238,6 +240,30 @@ TEST_F(SetupFlowTest, TheFreeSpaceIsThatOfTheTargetsFileSystem) {
   EXPECT_GT(here, 0);
   long long below = setup::FreeKiBByStatvfs(folders_.Root() + "/not/made/yet");
   EXPECT_LT(std::llabs(below - here), 1024 * 64);
+}
+
+TEST_F(SetupFlowTest, TheMeterOfTheLoadedLibraryShowsThePartDone) {
+  void* library = ::dlopen((DiskFolder(1) + "/progbar.so").c_str(), RTLD_NOW);
+  ASSERT_NE(library, nullptr) << ::dlerror();
+  {
+    setup::ProgressDialog progress(inf_);
+    progress.ShowProgress();
+    progress.SetRange(10);
+    progress.SetPosition(3);
+    win::HWND meter = win::GetDlgItem(progress.Handle(), 200);
+    ASSERT_NE(meter, nullptr);
+    win::UpdateWindow(meter);
+    win::RECT r;
+    win::GetClientRect(meter, &r);
+    win::HDC dc = win::GetDC(meter);
+    EXPECT_EQ(win::GetPixel(dc, r.right / 10, 1), win::RGB(0, 0, 128));  // done
+    EXPECT_EQ(win::GetPixel(dc, r.right * 9 / 10, 1), win::RGB(255, 255, 255));
+    win::ReleaseDC(meter, dc);
+  }
+  ::dlclose(library);
+  // Unloading the library takes its class away.
+  win::WNDCLASSA meterClass{};
+  EXPECT_FALSE(win::GetClassInfoA(nullptr, "Pmeter", &meterClass));
 }
 
 TEST_F(SetupFlowTest, ASecondInstallerEndsAtOnce) {

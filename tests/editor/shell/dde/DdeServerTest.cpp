@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -28,6 +30,8 @@
 #include "tests/editor/commands/ContextFakes.h"
 #include "tests/platform/win/WindowFixture.h"
 #include "tests/support/ScratchDirectory.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -120,6 +124,17 @@ TEST_F(DdeServerTest, AssociationsLeaveBoundExtensionsAlone) {
   EXPECT_EQ(text.str(), expected);
   EXPECT_NE(text.str().find("MimeType=text/x-csrc;text/x-chdr;text/x-c++src;text/x-c++hdr;"),
             std::string::npos);
+  // A program in an odd place still makes an entry the desktop accepts.
+  if (std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0) {
+    const std::string odd = home_.Path() + "/odd/vexa32.desktop";
+    fs::create_directories(home_.Path() + "/odd");
+    std::ofstream(odd) << DesktopEntryText("/opt/my \"odd\" $dir/50%/vexa32");
+    EXPECT_EQ(std::system(("desktop-file-validate '" + odd + "'").c_str()), 0);
+    EXPECT_EQ(std::system(
+                  ("desktop-file-validate '" + home_.Path() + "/data/applications/vexa32.desktop'")
+                      .c_str()),
+              0);
+  }
   EXPECT_EQ(DesktopEntryText("/opt/my \"odd\" $dir/vexa32").find("Exec="),
             DesktopEntryText("/x").find("Exec="));
   EXPECT_NE(DesktopEntryText("/opt/my \"odd\" $dir/50%/vexa32")
