@@ -102,9 +102,7 @@ void BM_FunctionFindAll(benchmark::State& state) {
 }
 BENCHMARK(BM_FunctionFindAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The size in megabytes is the argument. The time grows with the square of the size today
-// (docs/Commands.md), so 100 MB, the size that matters, is left out until that is mended:
-// run it with --benchmark_filter=ReplaceAll and Arg(100) added.
+// The size in megabytes is the argument; the time grows with the size (docs/Commands.md).
 void BM_ReplaceAll(benchmark::State& state) {
   Settings settings;
   InstallTextSettings(&settings);
@@ -138,6 +136,6 @@ void BM_ReplaceAll(benchmark::State& state) {
   }
   InstallTextSettings(nullptr);
 }
-BENCHMARK(BM_ReplaceAll)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReplaceAll)->Arg(1)->Arg(4)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

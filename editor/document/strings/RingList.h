@@ -17,6 +17,9 @@ class RingList {
   int CurrentIndex() const { return index_; }
   bool IsEmpty() const { return count_ == 0; }
   void* Current() const;
+  // The first item, without moving where the list is: a look at line 0 from far away does
+  // not make the next step near the cursor walk all the way back.
+  void* Front() const { return head_ ? head_->item : nullptr; }
 
   // Movement: each returns the item landed on, null on an empty list.
   void* Next();

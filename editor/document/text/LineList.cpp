@@ -6,7 +6,8 @@ LineList::~LineList() { Clear(); }
 
 TextLine& LineList::At(int index) {
   if (cacheLine_ && cacheIndex_ == index && cacheCount_ == Count()) return *cacheLine_;
-  auto* line = index >= 0 ? static_cast<TextLine*>(Seek(index)) : nullptr;
+  void* item = index == 0 ? Front() : (index > 0 ? Seek(index) : nullptr);
+  auto* line = static_cast<TextLine*>(item);
   cacheLine_ = line;
   cacheIndex_ = index;
   cacheCount_ = Count();

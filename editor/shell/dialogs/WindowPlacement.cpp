@@ -24,8 +24,9 @@ void MoveKeptOnScreen(win::HWND window, const win::RECT& over) {
 
 }  // namespace
 
-void CenterOverOwner(kit::Window& dialog) {
-  const win::HWND window = dialog.Handle();
+void CenterOverOwner(kit::Window& dialog) { CenterOverOwner(dialog.Handle()); }
+
+void CenterOverOwner(win::HWND window) {
   const win::HWND owner = win::GetWindow(window, win::GW_OWNER);
   win::RECT o{};
   if (owner && win::IsWindow(owner)) win::GetWindowRect(owner, &o);

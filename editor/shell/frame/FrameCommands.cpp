@@ -8,6 +8,7 @@
 
 #include "editor/commands/context/CommandContext.h"
 #include "editor/commands/table/CommandTable.h"
+#include "editor/document/files/DirectoryGuard.h"
 #include "editor/document/helpers/MessageBoxes.h"
 #include "editor/document/helpers/MessageText.h"
 #include "editor/document/options/EditorOptions.h"
@@ -26,8 +27,7 @@ namespace {
 
 constexpr int kNoActiveDocument = 4142;
 constexpr int kWriteFailed = 3109;
-constexpr int kOpenBufferSize = 4096;
-constexpr const char* kFilters = "All Files (*.*)\0*\0C Files (*.c;*.h)\0*.c;*.h\0\0";
+constexpr int kOpenBufferSize = 510;
 
 MainFrame* Frame() { return MainFrame::Instance(); }
 
@@ -45,19 +45,14 @@ int FileNew(CommandContext&) { return Frame() ? Frame()->OpenDocument(nullptr, 0
 
 int FileOpen(CommandContext& context) {
   MainFrame* frame = Frame();
-  if (frame == nullptr) return 0;
-  std::string buffer(kOpenBufferSize, '\0');
-  win::OPENFILENAMEA request;
-  request.hwndOwner = frame->Handle();
-  request.lpstrFilter = kFilters;
-  request.lpstrFile = buffer.data();
-  request.nMaxFile = kOpenBufferSize;
-  request.lpstrTitle = "Open File";
-  request.Flags = win::OFN_ALLOWMULTISELECT | win::OFN_EXPLORER | win::OFN_FILEMUSTEXIST |
-                  win::OFN_PATHMUSTEXIST;
-  if (!win::GetOpenFileNameA(&request)) return 0;
-  const int readOnly = (request.Flags & win::OFN_READONLY) ? 1 : 0;
-  const std::vector<std::string> names = SplitMultipleSelection(buffer.data());
+  if (frame == nullptr || frame->OpenDialog() == nullptr) return 0;
+  OpenFileDialog& dialog = *frame->OpenDialog();
+  char buffer[kOpenBufferSize] = "";
+  dialog.Run(buffer, sizeof buffer);
+  if (!dialog.Succeeded() || buffer[0] == '\0') return 0;
+  const int readOnly = dialog.ReadOnlyChecked() ? 1 : 0;
+  // The names as the dialog listed them: a name holding the separator byte stays whole.
+  const std::vector<std::string> names = dialog.ChosenNames();
   if (names.size() == 1) return frame->OpenDocument(names[0].c_str(), 0, readOnly);
   for (const std::string& name : names)
     if (frame->OpenDocument(name.c_str(), 0, readOnly)) context.DispatchCommand(cmd::FileName);
@@ -88,23 +83,21 @@ int FileSaveAs(CommandContext& context) {
     NoActiveDocument(context);
     return 0;
   }
+  if (context.document == nullptr) return 0;
   MainFrame* frame = Frame();
-  std::string buffer(MainFrame::kNameLength, '\0');
+  if (frame == nullptr || frame->SaveDialog() == nullptr) return 0;
+  char buffer[FileDialog::kNameLength] = "";
   const std::filesystem::path current = window->FullPath() ? window->FullPath() : "";
-  const std::string offered = current.filename().string();
-  std::strncpy(buffer.data(), offered.c_str(), buffer.size() - 1);
-  const std::string folder = current.has_parent_path() ? current.parent_path().string() : "";
-  win::OPENFILENAMEA request;
-  request.hwndOwner = frame ? frame->Handle() : nullptr;
-  request.lpstrFilter = kFilters;
-  request.lpstrFile = buffer.data();
-  request.nMaxFile = static_cast<win::DWORD>(buffer.size());
-  request.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-  request.lpstrTitle = "Save As File";
-  request.Flags = win::OFN_OVERWRITEPROMPT | win::OFN_PATHMUSTEXIST | win::OFN_HIDEREADONLY;
-  if (!win::GetSaveFileNameA(&request)) return 2;
-  if (!window->SaveAs(buffer.c_str())) {
-    const std::string name = std::filesystem::path(buffer.c_str()).filename().string();
+  std::strncpy(buffer, current.filename().c_str(), sizeof buffer - 1);
+  {
+    // The dialog starts in the document's folder; the working folder comes back after it.
+    const std::string folder = current.has_parent_path() ? current.parent_path().string() : "";
+    DirectoryGuard guard(folder.c_str());
+    frame->SaveDialog()->Run(buffer, sizeof buffer);
+  }
+  if (!frame->SaveDialog()->Succeeded() || buffer[0] == '\0') return 2;
+  if (!window->SaveAs(buffer)) {
+    const std::string name = std::filesystem::path(buffer).filename().string();
     ShowMessageBox(TheMessageText().Format(kWriteFailed, name.c_str()), "Vexa Error",
                    win::MB_OK | win::MB_ICONHAND);
     return 0;
@@ -201,14 +194,22 @@ int WindowsState(CommandContext& context) {
   return count;
 }
 
-template <int how>
-int StatusBarView(CommandContext& context) {
+// A bar's Set (1), Reset (0) or Toggle (2): the option, then the bar shown or hidden.
+template <int EditorOptions::*option, void (MainFrame::*update)(), int how>
+int BarView(CommandContext& context) {
   EditorOptions* options = EditorOptions::Instance();
-  if (options) options->statusBar = how == 2 ? (options->statusBar == 1 ? 0 : 1) : how;
-  if (Frame()) Frame()->UpdateStatusBarVisibility();
+  if (options) options->*option = how == 2 ? (options->*option == 1 ? 0 : 1) : how;
+  if (Frame()) (Frame()->*update)();
   context.refresh = false;
   return 1;
 }
+
+template <int how>
+constexpr auto StatusBarView =
+    BarView<&EditorOptions::statusBar, &MainFrame::UpdateStatusBarVisibility, how>;
+template <int how>
+constexpr auto ToolBarView =
+    BarView<&EditorOptions::toolBar, &MainFrame::UpdateToolbarVisibility, how>;
 
 // The help commands answer 1 whatever the viewer did; those that show a window leave the
 // pane unrefreshed.
@@ -268,6 +269,13 @@ constexpr CommandHandlerBinding kFrameCommands[] = {
     {cmd::FileListDisplay, FileListDisplay},
     {cmd::FileReload1, FileReload<0>},
     {cmd::FileReload2, FileReload<1>},
+    {cmd::FileReload3, FileReload<2>},
+    {cmd::FileReload4, FileReload<3>},
+    {cmd::FileReload5, FileReload<4>},
+    {cmd::FileReload6, FileReload<5>},
+    {cmd::FileReload7, FileReload<6>},
+    {cmd::FileReload8, FileReload<7>},
+    {cmd::FileReload9, FileReload<8>},
     {cmd::WindowTile, Tile<1>},
     {cmd::WindowTileVertical, Tile<0>},
     {cmd::WindowTileHorizontal, Tile<1>},
@@ -282,6 +290,9 @@ constexpr CommandHandlerBinding kFrameCommands[] = {
     {cmd::StatusBarViewSet, StatusBarView<1>},
     {cmd::StatusBarViewReset, StatusBarView<0>},
     {cmd::StatusBarViewToggle, StatusBarView<2>},
+    {cmd::ToolBarViewSet, ToolBarView<1>},
+    {cmd::ToolBarViewReset, ToolBarView<0>},
+    {cmd::ToolBarViewToggle, ToolBarView<2>},
 };
 
 }  // namespace
@@ -289,16 +300,5 @@ constexpr CommandHandlerBinding kFrameCommands[] = {
 void InstallFrameCommands() {
   for (const CommandHandlerBinding& binding : kFrameCommands)
     ReplaceCommandHandler(binding.id, binding.handler);
-}
-
-std::vector<std::string> SplitMultipleSelection(const char* buffer) {
-  // The dialog answers one full name, or the folder and each name, each ended by a NUL and
-  // the list by an empty name; the list is read as that, never past its end.
-  std::vector<std::string> parts;
-  for (const char* p = buffer; *p; p += std::strlen(p) + 1) parts.emplace_back(p);
-  if (parts.size() <= 1) return parts;
-  std::vector<std::string> names;
-  for (std::size_t i = 1; i < parts.size(); ++i)
-    names.push_back((std::filesystem::path(parts[0]) / parts[i]).string());
-  return names;
+  InstallFileCommands();
 }

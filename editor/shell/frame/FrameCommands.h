@@ -3,8 +3,8 @@
 #pragma once
 
 void InstallFrameCommands();
+// The file option switches, read-only, touch, reload, insert and open-in-line.
+void InstallFileCommands();
 
-// The open dialog's answer: the directory and the chosen names, each a full name.
-#include <string>
-#include <vector>
-std::vector<std::string> SplitMultipleSelection(const char* buffer);
+// The open dialog's answer split into full names (SplitMultipleSelection).
+#include "editor/shell/dialogs/FileDialog.h"

@@ -1,5 +1,6 @@
 #include "editor/shell/frame/MainFrame.h"
 
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/dde/DdeServer.h"
+#include "editor/shell/dialogs/FileDialog.h"
 #include "editor/shell/editdialogs/goto/RepeatPlaybackDialog.h"
 #include "editor/shell/frame/CustomizeCommands.h"
 #include "editor/shell/frame/DialogCommands.h"
@@ -49,6 +51,7 @@ namespace {
 MainFrame* theFrame = nullptr;
 constexpr int kBackupStarted = 4141;
 constexpr int kHelpFailed = 4160;
+constexpr int kFrameIcon = 91;
 constexpr std::uint32_t kKeyboardHelp = 54274;
 
 win::HMENU LoadMenuResource(int id) {
@@ -82,46 +85,74 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
     : HelpFrame(caption, WindowMenuPopup(), kFirstChildId),
       arguments_(std::move(arguments)),
       startShowCommand_(showCommand) {
+  // The order below is the one the frame's objects rely on: each finds the ones before it.
+  ConstructionLog().clear();
+  Log("frame");
+  fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
   theFrame = this;
   options_ = std::make_unique<EditorOptions>();
+  Log("options");
+  // Place of the prefix-key list.
   BuildMenus();
+  Log("menus");
+  if (win::HICON icon = win::LoadIconA(
+          kit::Application::Current() ? kit::Application::Current()->Instance() : nullptr,
+          win::MAKEINTRESOURCEA(kFrameIcon)))
+    win::SetClassLongA(Handle(), win::GCL_HICON, reinterpret_cast<win::LONG_PTR>(icon));
   dde_ = std::make_unique<DdeServer>(*this, *this);
   dde_->RegisterFileAssociations();
+  Log("DDE server");
   LoadBarColors();
   toolbar_ = std::make_unique<MainToolbar>(this);
   if (!options_->toolBar) toolbar_->Show(win::SW_HIDE);
+  Log("toolbar");
   statusBar_ = new MainStatusControlBar(this, options_->clock24Hour, toolbar_.get());
   statusBar_->Bind(win::WM_DESTROY, this, &MainFrame::OnStatusBarGone);
   statusBar_->SetWrapIndicator(options_->lineWrap, 0);
   statusBar_->SetInsertIndicator(options_->insertMode, 0);
   if (!options_->statusBar) statusBar_->Show(win::SW_HIDE);
+  Log("status bar");
   printer_ = std::make_unique<PrinterControl>(Handle(), [] { ::PumpMessagesRecording(); });
+  Log("printer");
   templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
+  Log("template sets");
+  // Place of the tool list (with its entries on the Tools menu).
   toolSupport_ = std::make_unique<FrameTools>(this);
   SetMacroToolList(toolSupport_->Tools());
+  Log("tool list");
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
+  InstallCustomizeCommands();
+  Log("command context");
+  // Places, in order, of compiler support and project support.
   toolSupport_->CreateSupports();
   InstallToolCommands();
-  InstallCustomizeCommands();
-  quickHelp_ = MakeQuickHelp();
-  InstallDialogCommands();
+  Log("compiler and project support");
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
+  Log("search engine");
   // The macro menu's labels show the keys of the context's keymap, so it comes after it.
   context_->recorder = std::make_unique<KeyMacroRecorder>(*context_);
   macroMenu_ = std::make_unique<MacroMenu>(*context_);
   macroMenu_->AppendMenuItems(macroMenu_->MacrosPopup(), 0);
   InstallMacroCommands();
   SetRepeatCountDialog(AskRepeatCount);
-  clipboard_ = std::make_unique<EditorClipboard>(Handle());
-  documentTypes_ = std::make_unique<DocumentTypeTable>();
+  Log("macro menu");
   spelling_ = std::make_unique<FrameSpelling>(*this);
   InstallSpellingCommands();
-  fileReloadMessage_ = win::RegisterWindowMessageA("VexaFileReload");
+  Log("spelling checker");
+  quickHelp_ = MakeQuickHelp();
+  InstallDialogCommands();
+  Log("quick help");
+  clipboard_ = std::make_unique<EditorClipboard>(Handle());
+  Log("clipboard");
+  documentTypes_ = std::make_unique<DocumentTypeTable>();
+  Log("document types");
   BindRegistered("VexaFileReload", this, &MainFrame::OnFileReload);
   Bind(win::WM_ACTIVATEAPP, this, &MainFrame::OnActivateApp);
   Bind(win::WM_INITMENUPOPUP, this, &MainFrame::OnInitMenuPopup);
   Bind(win::WM_QUERYENDSESSION, this, &MainFrame::OnQueryEndSession);
+  Bind(win::WM_DROPFILES, this, &MainFrame::OnDropFiles);
+  Log("message handlers");
   SetHelpFile("Vexa.hlp");
   SetHelpContexts(CommandHelpContexts(), CommandHelpContextCount());
   closing_ = 0;
@@ -131,16 +162,22 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
     app->AddIdleHandler(this, &MainFrame::DocumentIdle);
     app->SetMainWindow(this);
   }
+  Log("idle handlers");
   RestoreFramePlacement();
   LoadRecentFiles();
   if (ReadStartupFiles() > 0 && showState_ == 2) showState_ = 3;
+  Log("placement, recent and start-up files");
   options_->RestoreLastDirectory();
+  MakeFileDialogs();
+  Log("file dialogs");
   Show(showState_ == 3 ? win::SW_SHOWMAXIMIZED
                        : (showState_ == 2 ? win::SW_SHOWMINIMIZED : win::SW_SHOWNORMAL));
+  Log("shown");
 }
 
 MainFrame::~MainFrame() {
   PumpMessages();
+  WaitCursorScope wait;
   if (kit::Application* app = kit::Application::Current()) {
     app->RemoveIdleHandler(this, &MainFrame::DocumentIdle);
     app->RemoveIdleHandler(this, &MainFrame::AutoSaveIdle);
@@ -148,25 +185,50 @@ MainFrame::~MainFrame() {
   }
   SaveFramePlacement();
   SaveRecentFiles();
+  Log("~placement and recent files saved");
   QuitHelp();
   context_.reset();
+  Log("~command context");
   macroMenu_.reset();
-  SetMacroToolList(nullptr);
-  toolSupport_.reset();
+  Log("~macro menu");
+  openDialog_.reset();
+  saveDialog_.reset();
+  Log("~file dialogs");
   // Before the window goes: the status line, deleted with it, is the toolbar's help target.
   toolbar_.reset();
+  Log("~toolbar");
   documentTypes_.reset();
+  Log("~document types");
   clipboard_.reset();
+  Log("~clipboard");
   quickHelp_.reset();
+  Log("~quick help");
   searchEngine_.reset();  // writes [Searching]
+  Log("~search engine");
   spelling_.reset();
+  Log("~spelling checker");
   printer_.reset();
+  Log("~printer");
+  // Places, in order, of the tool list, compiler support and project support.
+  SetMacroToolList(nullptr);
+  toolSupport_.reset();
+  Log("~tool list, compiler and project support");
   templateSets_.reset();
+  Log("~template sets");
   dde_.reset();
+  Log("~DDE server");
   // The options write the INI file back last.
   options_.reset();
+  Log("~options");
   theFrame = nullptr;
 }
+
+std::vector<std::string>& MainFrame::ConstructionLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+void MainFrame::Log(const char* step) { ConstructionLog().emplace_back(step); }
 
 void MainFrame::BuildMenus() {
   win::HMENU bar = LoadMenuResource(kMenuBar);
@@ -208,6 +270,28 @@ void MainFrame::ClearIndicators() {
   if (statusBar_) statusBar_->ClearIndicators();
 }
 
+void MainFrame::MakeFileDialogs() {
+  openDialog_ = std::make_unique<OpenFileDialog>(Handle(), "Open File", nullptr, 1, 0);
+  saveDialog_ = std::make_unique<SaveFileDialog>(Handle(), "Save As File", nullptr);
+  const char* extra = options_->JoinedFilters();
+  openDialog_->SetFilter(FileDialog::kDefaultFilters, extra, options_->useDefaults);
+  saveDialog_->SetFilter(FileDialog::kDefaultFilters, extra, options_->useDefaults);
+}
+
+bool MainFrame::AskSaveFileName(const char* offered, std::string& chosen) {
+  if (!saveDialog_) return false;
+  char buffer[FileDialog::kNameLength] = "";
+  if (offered) std::strncpy(buffer, offered, sizeof buffer - 1);
+  saveDialog_->Run(buffer, sizeof buffer);
+  if (!saveDialog_->Succeeded() || buffer[0] == '\0') return false;
+  chosen = buffer;
+  return true;
+}
+
+void MainFrame::UpdateToolbarVisibility() {
+  if (toolbar_) toolbar_->Show(options_->toolBar ? win::SW_SHOW : win::SW_HIDE);
+}
+
 void MainFrame::UpdateStatusBarVisibility() {
   if (statusBar_) statusBar_->Show(options_->statusBar ? win::SW_SHOW : win::SW_HIDE);
 }
@@ -241,6 +325,27 @@ int MainFrame::OnCommand(int id) {
 }
 
 void MainFrame::PumpMessages() { ::PumpMessages(); }
+
+win::LRESULT MainFrame::OnDropFiles(const kit::Event& e) {
+  const auto drop = reinterpret_cast<win::HDROP>(e.wParam);
+  const win::UINT count = win::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  if (win::IsIconic(Handle())) win::ShowWindow(Handle(), win::SW_RESTORE);
+  win::SetForegroundWindow(Handle());
+  {
+    WaitCursorScope wait;
+    for (win::UINT i = 0; i < count; ++i) {
+      PumpMessages();
+      // The whole name, however long: a cut one would open another file.
+      std::string name(win::DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
+      win::DragQueryFileA(drop, i, name.data(), static_cast<win::UINT>(name.size()));
+      name.resize(std::strlen(name.c_str()));
+      if (!name.empty()) OpenDocument(name.c_str(), 0, 0);
+    }
+  }
+  win::DragFinish(drop);
+  if (win::IsWindow(Handle())) win::SetFocus(Handle());
+  return 0;
+}
 
 SearchWindow* MainFrame::SearchHostOf(ContextPane* pane) {
   for (DocumentWindow* window : DocumentWindows())

@@ -28,6 +28,8 @@ class MacroMenu;
 class MainToolbar;
 class PrinterControl;
 class ContextTemplates;
+class OpenFileDialog;
+class SaveFileDialog;
 class QuickHelp;
 class SearchEngine;
 class CompilerOutputWindow;
@@ -59,6 +61,8 @@ class MainFrame : public HelpFrame,
 
   // The program-wide frame; null before construction and after destruction.
   static MainFrame* Instance();
+  // The steps of the last construction and destruction, in order ("~" marks a deletion).
+  static std::vector<std::string>& ConstructionLog();
 
   // Documents (OpenDocument is the context's below: name or none, 1-based line, read-only).
   int OpenCommandLineFiles();
@@ -81,6 +85,7 @@ class MainFrame : public HelpFrame,
   void UpdateMenuPopup(win::HMENU popup, int position);
   bool IsChildMaximized() const;
   void UpdateStatusBarVisibility();
+  void UpdateToolbarVisibility();
 
   // Placement in the INI file's [Frame Size].
   void RestoreFramePlacement();
@@ -106,6 +111,8 @@ class MainFrame : public HelpFrame,
   MainToolbar* Tools() const { return toolbar_.get(); }
   MacroMenu* Macros() const { return macroMenu_.get(); }
   EditorOptions* Options() const { return options_.get(); }
+  OpenFileDialog* OpenDialog() const { return openDialog_.get(); }
+  SaveFileDialog* SaveDialog() const { return saveDialog_.get(); }
   // The spelling checker and its dialogs; null before it is made.
   FrameSpelling* Spelling() const { return spelling_.get(); }
   // The search engine pointed at the active MDI child (a window of another kind refuses the
@@ -146,6 +153,7 @@ class MainFrame : public HelpFrame,
   void ShowLineColumn(int line, int column) override;
   void ShowLine(int line) override;
   void PumpMessages() override;
+  bool AskSaveFileName(const char* offered, std::string& chosen) override;
   SearchEngine* Searcher() override { return searchEngine_.get(); }
   SearchWindow* SearchHostOf(ContextPane* pane) override;
 
@@ -189,6 +197,7 @@ class MainFrame : public HelpFrame,
   win::LRESULT OnInitMenuPopup(const kit::Event& e);
   win::LRESULT OnStatusBarGone(const kit::Event& e);
   win::LRESULT OnActivateApp(const kit::Event& e);
+  win::LRESULT OnDropFiles(const kit::Event& e);
   win::LRESULT OnFileReload(const kit::Event& e);
   win::LRESULT OnQueryEndSession(const kit::Event& e);
   void AutoSaveIdle();
@@ -196,7 +205,9 @@ class MainFrame : public HelpFrame,
   std::unique_ptr<QuickHelp> MakeQuickHelp();
   int ShowQuickHelpHit();
   void WaitIdle();
+  static void Log(const char* step);
   void BuildMenus();
+  void MakeFileDialogs();
   DocumentWindow* NewDocumentWindow();
   DocumentWindow* FindDocument(const std::string& fullPath) const;
   void ShowNewWindow(DocumentWindow* window);
@@ -214,6 +225,8 @@ class MainFrame : public HelpFrame,
   std::unique_ptr<EditorClipboard> clipboard_;
   std::unique_ptr<DocumentTypeTable> documentTypes_;
   std::unique_ptr<MainToolbar> toolbar_;
+  std::unique_ptr<OpenFileDialog> openDialog_;
+  std::unique_ptr<SaveFileDialog> saveDialog_;
   std::unique_ptr<MacroMenu> macroMenu_;
   std::unique_ptr<FrameSpelling> spelling_;
   MainStatusControlBar* statusBar_ = nullptr;  // deletes itself with its window

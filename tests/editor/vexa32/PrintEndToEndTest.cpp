@@ -26,6 +26,15 @@ namespace {
 using editor_driver::Command;
 using editor_driver::RunEditor;
 
+// The frame is disabled while it prints; Exit comes after the print, as a user's would.
+void ExitAfterThePrint() {
+  if (!win::IsWindowEnabled(MainFrame::Instance()->Handle())) {
+    QTimer::singleShot(100, [] { ExitAfterThePrint(); });
+    return;
+  }
+  Command(cmd::FileExit);
+}
+
 TEST(PrintEndToEndTest, DocumentPrintedToPdf) {
   if (!HavePoppler()) GTEST_SKIP() << "no poppler";
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -59,7 +68,7 @@ TEST(PrintEndToEndTest, DocumentPrintedToPdf) {
                               answered = true;
                               dialog->accept();
                             },
-                            [&] { Command(cmd::FileExit); },
+                            [&] { ExitAfterThePrint(); },
                         });
   EXPECT_TRUE(answered);
   const int pages = PdfPageCount(pdf);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,7 @@
 
 #include "editor/document/options/EditorOptions.h"
 #include "editor/document/text/TextDocument.h"
+#include "editor/document/text/TextLine.h"
 #include "editor/shell/bars/MainStatusControlBar.h"
 #include "editor/shell/bars/MainToolbar.h"
 #include "editor/shell/frame/MainFrame.h"
@@ -39,6 +41,22 @@ using editor_driver::AnswerBox;
 using editor_driver::Command;
 using editor_driver::ReadFile;
 using editor_driver::RunEditor;
+
+// Picks a file in the file dialog that the next step opens, as soon as it shows.
+void AnswerFileDialog(const std::string& path, int triesLeft = 50) {
+  QTimer::singleShot(20, [path, triesLeft] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      if (triesLeft > 0)
+        AnswerFileDialog(path, triesLeft - 1);
+      else
+        ADD_FAILURE() << "no file dialog showed";
+      return;
+    }
+    dialog->selectFile(QString::fromStdString(path));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
 
 void Type(const char* text) {
   const win::HWND focus = win::GetFocus();
@@ -77,6 +95,7 @@ class VexaEndToEndTest : public testing::Test {
   void PlacementIsWrittenAtExit();
   void ToolbarClickAndLineColumn();
   void SecondInstanceHandsOver();
+  void OpenInsertAndDrop();
 
   fs::path folder_;
   fs::path saved_;
@@ -91,6 +110,8 @@ TEST_F(VexaEndToEndTest, UserPaths) {
   ToolbarClickAndLineColumn();
   fs::remove(ini_);
   SecondInstanceHandsOver();
+  fs::remove(ini_);
+  OpenInsertAndDrop();
 }
 
 void VexaEndToEndTest::OpenTypeSaveCloseRestart() {
@@ -256,6 +277,42 @@ void VexaEndToEndTest::SecondInstanceHandsOver() {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(windows, 2u);
   EXPECT_EQ(line, 11);
+}
+
+// A file opened through the Open dialog, another inserted into it, a third dropped on the frame.
+void VexaEndToEndTest::OpenInsertAndDrop() {
+  std::ofstream(folder_ / "three.h") << "#define THREE 3\n";
+  const std::string before = ReadFile(folder_ / "two.txt");
+  std::string opened;
+  std::string text;
+  std::size_t windows = 0;
+  RunEditor({}, {
+                    [&] {
+                      AnswerFileDialog((folder_ / "two.txt").string());
+                      Command(cmd::FileOpen);
+                    },
+                    [] {},
+                    [&] {
+                      if (Active()) opened = Active()->FullPath();
+                      AnswerFileDialog((folder_ / "three.h").string());
+                      Command(cmd::FileInsertAtCursor);
+                    },
+                    [] {},
+                    [&] {
+                      if (Active()) text = Active()->Pane()->Document()->LineAt(0).Text();
+                      win::detail::PostDroppedFiles(MainFrame::Instance()->Handle(), {20, 20},
+                                                    {(folder_ / "one.c").string()});
+                    },
+                    [&] {
+                      windows = MainFrame::Instance()->DocumentWindows().size();
+                      AnswerBox("&No");
+                      Command(cmd::FileExit);
+                    },
+                });
+  EXPECT_EQ(opened, (folder_ / "two.txt").string());
+  EXPECT_EQ(text, "#define THREE 3");
+  EXPECT_EQ(windows, 2u);
+  EXPECT_EQ(ReadFile(folder_ / "two.txt"), before);  // the insertion was not saved
 }
 
 }  // namespace
