@@ -116,16 +116,18 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   Log("printer");
   templateSets_ = std::make_unique<TemplateSetList>(StatusBar());
   Log("template sets");
-  // The tool list (with its entries on the Tools menu), compiler and project support.
+  // The tool list, with its entries on the Tools menu.
   toolSupport_ = std::make_unique<FrameTools>(this);
   SetMacroToolList(toolSupport_->Tools());
-  Log("tool list, compiler and project support");
+  Log("tool list");
   context_ = std::make_unique<CommandContext>(this);
   InstallFrameCommands();
-  toolSupport_->CreateSupports();
-  InstallToolCommands();
   InstallCustomizeCommands();
   Log("command context");
+  // Compiler support, then project support.
+  toolSupport_->CreateSupports();
+  InstallToolCommands();
+  Log("compiler and project support");
   searchEngine_ = std::make_unique<SearchEngine>(this, &options_->Ini());
   Log("search engine");
   // The macro menu's labels show the keys of the context's keymap, so it comes after it.
@@ -189,9 +191,6 @@ MainFrame::~MainFrame() {
   Log("~command context");
   macroMenu_.reset();
   Log("~macro menu");
-  SetMacroToolList(nullptr);
-  toolSupport_.reset();
-  Log("~tool list, compiler and project support");
   openDialog_.reset();
   saveDialog_.reset();
   Log("~file dialogs");
@@ -210,6 +209,9 @@ MainFrame::~MainFrame() {
   Log("~spelling checker");
   printer_.reset();
   Log("~printer");
+  SetMacroToolList(nullptr);
+  toolSupport_.reset();
+  Log("~tool list, compiler and project support");
   templateSets_.reset();
   Log("~template sets");
   dde_.reset();

@@ -9,33 +9,27 @@
 #include "editor/shell/frame/DialogCommands.h"
 #include "editor/shell/frame/FrameCommands.h"
 #include "editor/shell/frame/FrameSpelling.h"
+#include "editor/shell/frame/ToolCommands.h"
 
-// With the commands the frame installs (its own, customising, dialogs, macros, spelling) every row
-// of the table has its handler but the unassigned 1095. Rows whose objects are still being built
-// are named here until they land.
+// With the commands the frame installs (its own, customising, dialogs, macros, spelling, tools)
+// every row of the table has its handler but the unassigned 1095. Rows whose objects are still
+// being built are named here until they land.
 TEST(CommandRows, EveryCommandHasItsHandler) {
   InstallFrameCommands();
   InstallCustomizeCommands();
   InstallDialogCommands();
   InstallMacroCommands();
   InstallSpellingCommands();
+  InstallToolCommands();
   // clang-format off
   const std::set<std::string> awaited = {
-      "CompilerCompile", "CompilerOutputCopy", "CompilerOutputNext", "CompilerOutputPrevious",
-      "CompilerOutputView", "CompilerSetup", "FileBackupReset", "FileBackupSet", "FileBackupToggle",
-      "FileBackupWrite", "FileInsertAtCursor", "FileListAssociates", "FileOpenInLine",
-      "FileReadOEMReset", "FileReadOEMSet", "FileReadOEMToggle", "FileReadOnlyModeReset",
-      "FileReadOnlyModeSet", "FileReadOnlyModeToggle", "FileReadOnlyReset", "FileReadOnlySet",
-      "FileReadOnlyToggle", "FileReload3", "FileReload4", "FileReload5", "FileReload6",
-      "FileReload7", "FileReload8", "FileReload9", "FileReloadCurrent", "FileTouch",
-      "FileWriteOEMReset", "FileWriteOEMSet", "FileWriteOEMToggle", "OptionsTools", "ProjectClose",
-      "ProjectCurrent", "ProjectDisplay", "ProjectExecute", "ProjectMake", "ProjectMakeAll",
-      "ProjectOpen", "ProjectOutputCopy", "ProjectOutputView", "ProjectSetup", "StandardOutputCopy",
-      "StandardOutputView", "ToolBarViewReset", "ToolBarViewSet", "ToolBarViewToggle",
-      "ToolsCommand", "ToolsExecute1", "ToolsExecute2", "ToolsExecute3", "ToolsExecute4",
-      "ToolsExecute5", "ToolsExecute6", "ToolsExecute7", "ToolsExecute8", "ToolsExecute9",
-      "ToolsExecute10", "ToolsExecute11", "ToolsExecute12", "ToolsExecute13", "ToolsExecute14",
-      "ToolsExecute15", "ToolsShell"};
+      "FileBackupReset", "FileBackupSet", "FileBackupToggle", "FileBackupWrite",
+      "FileInsertAtCursor", "FileListAssociates", "FileOpenInLine", "FileReadOEMReset",
+      "FileReadOEMSet", "FileReadOEMToggle", "FileReadOnlyModeReset", "FileReadOnlyModeSet",
+      "FileReadOnlyModeToggle", "FileReadOnlyReset", "FileReadOnlySet", "FileReadOnlyToggle",
+      "FileReload3", "FileReload4", "FileReload5", "FileReload6", "FileReload7", "FileReload8",
+      "FileReload9", "FileReloadCurrent", "FileTouch", "FileWriteOEMReset", "FileWriteOEMSet",
+      "FileWriteOEMToggle", "ToolBarViewReset", "ToolBarViewSet", "ToolBarViewToggle"};
   // clang-format on
   std::set<std::string> missing;
   for (const CommandEntry& row : CommandRows()) {
