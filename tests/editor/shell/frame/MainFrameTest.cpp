@@ -124,7 +124,6 @@ TEST_F(MainFrameTest, ConstructionAndShutDownKeepTheirOrder) {
       "~placement and recent files saved",
       "~command context",
       "~macro menu",
-      "~tool list, compiler and project support",
       "~file dialogs",
       "~toolbar",
       "~document types",
