@@ -44,11 +44,13 @@ set(VEXA_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${VEXA_TEST_RUNTIME_DIR})
 file(CHMOD ${VEXA_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# intercept_tls_get_addr=0: the leak check at exit walks the dynamic TLS of every module ever
+# loaded, and a block of one Qt has unloaded again (its print support) crashes that walk.
 set(VEXA_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "XDG_RUNTIME_DIR=${VEXA_TEST_RUNTIME_DIR}"
   "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home"
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=86"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=86:intercept_tls_get_addr=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "VEXA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
