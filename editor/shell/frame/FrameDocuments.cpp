@@ -13,6 +13,7 @@
 #include "editor/shell/frame/CommandLine.h"
 #include "editor/shell/frame/FrameTools.h"
 #include "editor/shell/frame/MainFrame.h"
+#include "editor/shell/print/PrinterControl.h"
 #include "editor/shell/status/ReportStatus.h"
 #include "editor/view/keymaps/CommandIds.h"
 #include "editor/view/pane/EditPane.h"
@@ -269,6 +270,8 @@ int MainFrame::CloseChildWindow(kit::MdiChild* window) {
 }
 
 int MainFrame::CloseChildWindow(kit::MdiChild* child, int recordStartup, int addRecent) {
+  // A print between its pages still uses its window: nothing closes until it has ended.
+  if (printer_ && printer_->Printing()) return kCloseCancelled;
   ClosingScope closing(closing_);
   if (toolSupport_ && toolSupport_->DetachOutputWindow(child)) return kClosed;
   auto* window = dynamic_cast<DocumentWindow*>(child);
