@@ -62,28 +62,9 @@ void Picture(const char* name) {
 
 DocumentWindow* Active() { return MainFrame::Instance()->ActiveDocumentWindow(); }
 
-class DialogsEndToEndTest : public testing::Test {
+class DialogsEndToEndTest : public editor_driver::EditorSession {
  protected:
-  void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    folder_ = fs::temp_directory_path() / ("vexa32-dialogs-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    saved_ = fs::current_path();
-    fs::current_path(folder_);
-    EditorOptions options;
-    ini_ = options.Ini().Path();
-    fs::remove(ini_);
-  }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
-    fs::remove(ini_);
-  }
-
-  fs::path folder_;
-  fs::path saved_;
-  std::string ini_;
+  DialogsEndToEndTest() : EditorSession("dialogs") {}
 };
 
 TEST_F(DialogsEndToEndTest, SearchAndReplaceThroughTheDialogs) {

@@ -94,27 +94,9 @@ const KeyCase kCases[] = {
      "alpha gamma\n", 0, 6},
 };
 
-class EditingEndToEndTest : public testing::Test {
+class EditingEndToEndTest : public editor_driver::EditorSession {
  protected:
-  void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    folder_ = fs::temp_directory_path() / ("vexa32-keys-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    saved_ = fs::current_path();
-    fs::current_path(folder_);
-    EditorOptions options;
-    ini_ = options.Ini().Path();
-  }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
-    fs::remove(ini_);
-  }
-
-  fs::path folder_;
-  fs::path saved_;
-  std::string ini_;
+  EditingEndToEndTest() : EditorSession("keys") {}
 };
 
 TEST_F(EditingEndToEndTest, KeysThroughTheRealPaneGiveTheCommandsText) {

@@ -3,12 +3,14 @@
 // each step a moment after the one before, as a user's keys and clicks come.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/document/options/EditorOptions.h"
 #include "editor/shell/frame/MainFrame.h"
 #include "editor/vexa32/VexaEntry.h"
 #include "platform/qt/QtProgram.h"
@@ -79,5 +82,46 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   text << in.rdbuf();
   return text.str();
 }
+
+// One test's scratch folder as the current folder, and no settings file of an earlier run:
+// the editor starts as on a fresh machine and leaves nothing behind.
+class EditorSession : public testing::Test {
+ protected:
+  explicit EditorSession(const char* tag) : tag_(tag) {}
+  void SetUp() override {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vexa32-" + std::string(tag_) + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    saved_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    ini_ = EditorOptions().Ini().Path();
+    std::filesystem::remove(ini_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(saved_);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::remove(ini_);
+    for (const std::string& path : removed_) std::filesystem::remove(path);
+  }
+  // A file of one of the editor's folders (by its folder bit), removed now and after the test.
+  std::string FolderFile(int folderBit, const std::string& name) {
+    const EditorOptions options;
+    const DynString* folder = options.Folder(folderBit);
+    const std::string path = std::string(folder ? folder->Text() : "") + name;
+    std::filesystem::remove(path);
+    removed_.push_back(path);
+    return path;
+  }
+
+  std::filesystem::path folder_;
+  std::filesystem::path saved_;
+  std::string ini_;
+
+ private:
+  const char* tag_;
+  std::vector<std::string> removed_;
+};
 
 }  // namespace editor_driver

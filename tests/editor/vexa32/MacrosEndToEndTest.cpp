@@ -53,33 +53,17 @@ void Type(int id, const std::string& text) {
     win::PostMessageA(win::GetFocus(), win::WM_CHAR, static_cast<win::WPARAM>(c), 1);
 }
 
-class MacrosEndToEndTest : public testing::Test {
+class MacrosEndToEndTest : public editor_driver::EditorSession {
  protected:
+  MacrosEndToEndTest() : EditorSession("macros") {}
   void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    folder_ = fs::temp_directory_path() / ("vexa32-macros-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    saved_ = fs::current_path();
-    fs::current_path(folder_);
-    EditorOptions options;
-    ini_ = options.Ini().Path();
-    history_ = std::string(options.Folder(EditorOptions::kConfigFolder)->Text()) + "VexaMac.his";
-    fs::remove(ini_);
-  }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
-    fs::remove(ini_);
-    fs::remove(history_);
+    EditorSession::SetUp();
+    history_ = FolderFile(EditorOptions::kConfigFolder, "VexaMac.his");
   }
   int Run(std::vector<std::function<void()>> steps) {
     return editor_driver::RunEditor({"case.txt"}, std::move(steps));
   }
 
-  fs::path folder_;
-  fs::path saved_;
-  std::string ini_;
   std::string history_;
 };
 

@@ -62,34 +62,15 @@ std::string StatusMessage() {
   return bar ? bar->Message() : "";
 }
 
-class SpellingEndToEndTest : public testing::Test {
+class SpellingEndToEndTest : public editor_driver::EditorSession {
  protected:
+  SpellingEndToEndTest() : EditorSession("spell") {}
   void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    folder_ = fs::temp_directory_path() / ("vexa32-spell-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    saved_ = fs::current_path();
-    fs::current_path(folder_);
-    {
-      EditorOptions options;
-      ini_ = options.Ini().Path();
-      custom_ = std::string(options.Folder(EditorOptions::kSpellFolder)->Text()) + "VexaCust.dic";
-    }
-    fs::remove(ini_);
-    fs::remove(custom_);
+    EditorSession::SetUp();
+    custom_ = FolderFile(EditorOptions::kSpellFolder, "VexaCust.dic");
     std::ofstream(folder_ / "words.txt") << "the quikc fox zorblat\n";
   }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
-    fs::remove(ini_);
-    fs::remove(custom_);
-  }
 
-  fs::path folder_;
-  fs::path saved_;
-  std::string ini_;
   std::string custom_;
 };
 

@@ -54,32 +54,14 @@ bool HasLineWith(const OutputWindow* window, const std::string& text) {
   return false;
 }
 
-class ToolsEndToEndTest : public testing::Test {
+class ToolsEndToEndTest : public editor_driver::EditorSession {
  protected:
+  ToolsEndToEndTest() : EditorSession("tools") {}
   void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    folder_ = fs::temp_directory_path() / ("vexa32-tools-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    saved_ = fs::current_path();
-    fs::current_path(folder_);
-    EditorOptions options;
-    ini_ = options.Ini().Path();
-    tools_ =
-        std::string(options.Folder(EditorOptions::kConfigFolder)->Text()) + ToolList::kFileName;
-    fs::remove(ini_);
-    fs::remove(tools_);
-  }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
-    fs::remove(ini_);
-    fs::remove(tools_);
+    EditorSession::SetUp();
+    tools_ = FolderFile(EditorOptions::kConfigFolder, ToolList::kFileName);
   }
 
-  fs::path folder_;
-  fs::path saved_;
-  std::string ini_;
   std::string tools_;
 };
 

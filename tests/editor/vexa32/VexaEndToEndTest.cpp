@@ -89,27 +89,13 @@ void Type(const char* text) {
 
 DocumentWindow* Active() { return MainFrame::Instance()->ActiveDocumentWindow(); }
 
-class VexaEndToEndTest : public testing::Test {
+class VexaEndToEndTest : public editor_driver::EditorSession {
  protected:
+  VexaEndToEndTest() : EditorSession("e2e") {}
   void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    folder_ = fs::temp_directory_path() / ("vexa32-e2e-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    saved_ = fs::current_path();
-    fs::current_path(folder_);
-    {
-      EditorOptions options;
-      ini_ = options.Ini().Path();
-    }
-    fs::remove(ini_);
+    EditorSession::SetUp();
     std::ofstream(folder_ / "one.c") << "int main(void)\n{\n  return 0;\n}\n";
     std::ofstream(folder_ / "two.txt") << "first line\nsecond line\n";
-  }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
-    fs::remove(ini_);
   }
 
   // One editor runs at a time (they share the running-editor atom and the INI file), so the
@@ -119,10 +105,6 @@ class VexaEndToEndTest : public testing::Test {
   void ToolbarClickAndLineColumn();
   void SecondInstanceHandsOver();
   void OpenAndDrop();
-
-  fs::path folder_;
-  fs::path saved_;
-  std::string ini_;
 };
 
 TEST_F(VexaEndToEndTest, UserPaths) {
