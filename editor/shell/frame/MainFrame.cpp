@@ -39,6 +39,7 @@
 #include "editor/shell/help/QuickHelp.h"
 #include "editor/shell/print/PrinterControl.h"
 #include "editor/shell/status/ReportStatus.h"
+#include "editor/view/keymaps/PrefixKeyList.h"
 #include "editor/view/pane/EditPane.h"
 #include "editor/view/window/DocumentWindow.h"
 #include "editor/view/window/WindowKinds.h"
@@ -92,7 +93,8 @@ MainFrame::MainFrame(const char* caption, int showCommand, std::vector<std::stri
   theFrame = this;
   options_ = std::make_unique<EditorOptions>();
   Log("options");
-  // Place of the prefix-key list.
+  ThePrefixKeyList().Load();
+  Log("prefix-key list");
   BuildMenus();
   Log("menus");
   if (win::HICON icon = win::LoadIconA(

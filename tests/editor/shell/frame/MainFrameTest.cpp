@@ -101,6 +101,7 @@ TEST_F(MainFrameTest, ConstructionAndShutDownKeepTheirOrder) {
   const std::vector<std::string> expected = {
       "frame",
       "options",
+      "prefix-key list",
       "menus",
       "DDE server",
       "toolbar",
