@@ -190,7 +190,8 @@ int MacroMenu::LoadKeyMacro() {
   Report(TheMessageText().Format(kSelectFile, "macro", "loaded."), 0);
   std::string path;
   const win::HWND owner = context_->frame != nullptr ? context_->frame->Window() : nullptr;
-  if (!AskMacroFileName(owner, false, "Load Macro", kKeyMacroFilter, path)) return 0;
+  if (!AskMacroFileName(owner, false, "Load Macro", kKeyMacroFilter, path, kLoadKeyMacroHelp))
+    return 0;
   return recorder->Load(path.c_str());
 }
 
@@ -201,7 +202,8 @@ int MacroMenu::SaveKeyMacro() {
   Report(TheMessageText().Format(kSelectFile, "macro", "saved."), 0);
   std::string path;
   const win::HWND owner = context_->frame != nullptr ? context_->frame->Window() : nullptr;
-  if (!AskMacroFileName(owner, true, "Save Macro", kKeyMacroFilter, path)) return 0;
+  if (!AskMacroFileName(owner, true, "Save Macro", kKeyMacroFilter, path, kSaveKeyMacroHelp))
+    return 0;
   return recorder->Save(path.c_str());
 }
 

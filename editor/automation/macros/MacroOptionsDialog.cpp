@@ -176,7 +176,8 @@ win::LRESULT MacroOptionsDialog::OnFind(const kit::Event&) {
   Report(TheMessageText().Format(kSelectFile, "macro", "used."), 0);
   std::string path;
   const win::HWND frame = menu_->Context().frame ? menu_->Context().frame->Window() : Handle();
-  if (!AskMacroFileName(frame, false, "Load Macro", kKeyMacroFilter, path)) return 1;
+  if (!AskMacroFileName(frame, false, "Load Macro", kKeyMacroFilter, path, kLoadKeyMacroHelp))
+    return 1;
   ClearFields();
   file_->SetText(path.c_str());
   UpdateButtons();
