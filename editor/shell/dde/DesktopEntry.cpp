@@ -7,8 +7,8 @@
 
 namespace {
 
-// The program as the Exec key's first word: always quoted, with the characters the
-// specification reserves inside quotes escaped, then the value's own escapes ("\\" and "%%").
+// The program as the Exec key's first word: always quoted, with the characters desktop
+// entries reserve inside quotes escaped, then the value's own escapes ("\\" and "%%").
 std::string ExecProgram(const std::string& path) {
   std::string quoted = "\"";
   for (char c : path) {

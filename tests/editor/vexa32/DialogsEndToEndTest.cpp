@@ -55,9 +55,7 @@ void Click(int id) { win::PostMessageA(win::GetDlgItem(Dialog(), id), win::BM_CL
 void Picture(const char* name) {
   const win::HWND dialog = Dialog();
   ASSERT_NE(dialog, nullptr) << name;
-  const char* dir = std::getenv("VEXA_BIN_DIR");
-  const std::string path = std::string(dir ? dir : ".") + "/" + name;
-  EXPECT_TRUE(qt::SaveWindowPicture(dialog, path.c_str())) << name;
+  EXPECT_TRUE(qt::SaveWindowPicture(dialog, editor_driver::PicturePath(name).c_str())) << name;
 }
 
 DocumentWindow* Active() { return MainFrame::Instance()->ActiveDocumentWindow(); }

@@ -76,6 +76,12 @@ inline void AnswerBox(const char* button) {
   });
 }
 
+// Where a picture of the test goes: beside the built programs (copied to docs/ by hand).
+inline std::string PicturePath(const char* name) {
+  const char* dir = std::getenv("VEXA_BIN_DIR");
+  return std::string(dir ? dir : ".") + "/" + name;
+}
+
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

@@ -37,9 +37,7 @@ void PostKey(win::HWND to, int vk, bool down) {
 }
 
 void SavePicture(win::HWND window, const char* name) {
-  const char* dir = std::getenv("VEXA_BIN_DIR");
-  const std::string path = std::string(dir ? dir : ".") + "/" + name;
-  EXPECT_TRUE(qt::SaveWindowPicture(window, path.c_str())) << name;
+  EXPECT_TRUE(qt::SaveWindowPicture(window, editor_driver::PicturePath(name).c_str())) << name;
 }
 
 std::uint32_t ShownContext() {

@@ -37,9 +37,8 @@ void Click(int id) {
 
 // A picture of the running dialog in the test's binary folder.
 void Picture(const char* name) {
-  const char* dir = std::getenv("VEXA_BIN_DIR");
-  const std::string path = std::string(dir ? dir : ".") + "/" + name;
-  EXPECT_TRUE(qt::SaveWindowPicture(kit::Application::ActiveDialog(), path.c_str()));
+  EXPECT_TRUE(qt::SaveWindowPicture(kit::Application::ActiveDialog(),
+                                    editor_driver::PicturePath(name).c_str()));
 }
 
 // Typed into a field of the running dialog, a character at a time.

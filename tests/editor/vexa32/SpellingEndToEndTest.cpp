@@ -52,11 +52,6 @@ void ChooseInList(int id, const char* entry) {
                     reinterpret_cast<win::LPARAM>(list));
 }
 
-std::string Picture(const char* name) {
-  const char* dir = std::getenv("VEXA_BIN_DIR");
-  return std::string(dir ? dir : ".") + "/" + name;
-}
-
 std::string StatusMessage() {
   const MainStatusBar* bar = MainFrame::Instance()->StatusBar();
   return bar ? bar->Message() : "";
@@ -76,27 +71,28 @@ class SpellingEndToEndTest : public editor_driver::EditorSession {
 
 TEST_F(SpellingEndToEndTest, CorrectAddAndKnownAfterARestart) {
   std::string first, second;
-  RunEditor({"words.txt"}, {
-                               [&] { Command(cmd::SpellingDocument); },
-                               [&] {
-                                 ASSERT_NE(Dialog(), nullptr);
-                                 first = ItemText(3901);
-                                 EXPECT_TRUE(qt::SaveWindowPicture(
-                                     Dialog(), Picture("spelling_dialog.png").c_str()));
-                                 ChooseInList(3902, "quick");
-                               },
-                               [&] { Click(3904); },
-                               [&] {
-                                 second = ItemText(3901);
-                                 Click(2001);
-                               },
-                               [&] {
-                                 EXPECT_EQ(ItemText(3901), "");
-                                 Click(win::IDCANCEL);
-                               },
-                               [&] { Command(cmd::FileSave); },
-                               [&] { Command(cmd::FileExit); },
-                           });
+  RunEditor({"words.txt"},
+            {
+                [&] { Command(cmd::SpellingDocument); },
+                [&] {
+                  ASSERT_NE(Dialog(), nullptr);
+                  first = ItemText(3901);
+                  EXPECT_TRUE(qt::SaveWindowPicture(
+                      Dialog(), editor_driver::PicturePath("spelling_dialog.png").c_str()));
+                  ChooseInList(3902, "quick");
+                },
+                [&] { Click(3904); },
+                [&] {
+                  second = ItemText(3901);
+                  Click(2001);
+                },
+                [&] {
+                  EXPECT_EQ(ItemText(3901), "");
+                  Click(win::IDCANCEL);
+                },
+                [&] { Command(cmd::FileSave); },
+                [&] { Command(cmd::FileExit); },
+            });
   EXPECT_EQ(first, "quikc");
   EXPECT_EQ(second, "zorblat");
   EXPECT_EQ(ReadFile(folder_ / "words.txt"), "the quick fox zorblat\n");
@@ -104,26 +100,27 @@ TEST_F(SpellingEndToEndTest, CorrectAddAndKnownAfterARestart) {
 
   std::string verdict, options;
   bool dialogShown = true;
-  RunEditor({"words.txt"}, {
-                               [&] {
-                                 Command(cmd::MoveLineEnd);
-                                 Command(cmd::MoveWordPrevious);
-                                 Command(cmd::SpellingWordCurrent);
-                               },
-                               [&] {
-                                 dialogShown = Dialog() != nullptr;
-                                 verdict = StatusMessage();
-                                 Command(cmd::OptionsSpelling);
-                               },
-                               [&] {
-                                 ASSERT_NE(Dialog(), nullptr);
-                                 options = ItemText(3801);
-                                 EXPECT_TRUE(qt::SaveWindowPicture(
-                                     Dialog(), Picture("spell_options.png").c_str()));
-                                 Click(win::IDCANCEL);
-                               },
-                               [&] { Command(cmd::FileExit); },
-                           });
+  RunEditor({"words.txt"},
+            {
+                [&] {
+                  Command(cmd::MoveLineEnd);
+                  Command(cmd::MoveWordPrevious);
+                  Command(cmd::SpellingWordCurrent);
+                },
+                [&] {
+                  dialogShown = Dialog() != nullptr;
+                  verdict = StatusMessage();
+                  Command(cmd::OptionsSpelling);
+                },
+                [&] {
+                  ASSERT_NE(Dialog(), nullptr);
+                  options = ItemText(3801);
+                  EXPECT_TRUE(qt::SaveWindowPicture(
+                      Dialog(), editor_driver::PicturePath("spell_options.png").c_str()));
+                  Click(win::IDCANCEL);
+                },
+                [&] { Command(cmd::FileExit); },
+            });
   EXPECT_FALSE(dialogShown);
   EXPECT_EQ(verdict, "The spelling of the word 'zorblat' is OK.");
   EXPECT_EQ(options, "English (American)");  // the dictionary installed with the program

@@ -34,16 +34,11 @@ void Wait(std::vector<std::function<void()>>& steps, int count) {
   for (int i = 0; i < count; ++i) steps.push_back([] {});
 }
 
-std::string Picture(const char* name) {
-  const char* dir = std::getenv("VEXA_BIN_DIR");
-  return std::string(dir ? dir : ".") + "/" + name;
-}
-
 // The dialog a command opened: pictured, then cancelled.
 void PictureDialog(const char* name) {
   const win::HWND dialog = win::GetActiveWindow();
   ASSERT_NE(dialog, MainFrame::Instance()->Handle()) << "no dialog open for " << name;
-  EXPECT_TRUE(qt::SaveWindowPicture(dialog, Picture(name).c_str()));
+  EXPECT_TRUE(qt::SaveWindowPicture(dialog, editor_driver::PicturePath(name).c_str()));
   win::PostMessageA(dialog, win::WM_COMMAND, win::IDCANCEL, 0);
 }
 
@@ -89,8 +84,9 @@ TEST_F(ToolsEndToEndTest, CompileListsTheErrorAndSteppingOpensItsLine) {
     editor_driver::Command(cmd::WindowTileHorizontal);
   });
   steps.push_back([] {
-    EXPECT_TRUE(qt::SaveWindowPicture(MainFrame::Instance()->Handle(),
-                                      Picture("vexa32_compiler_output.png").c_str()));
+    EXPECT_TRUE(
+        qt::SaveWindowPicture(MainFrame::Instance()->Handle(),
+                              editor_driver::PicturePath("vexa32_compiler_output.png").c_str()));
     editor_driver::Command(cmd::FileExit);
   });
   editor_driver::RunEditor({"broken.c"}, steps);

@@ -136,9 +136,9 @@ void VexaEndToEndTest::OpenTypeSaveCloseRestart() {
                   Command(cmd::FileName);
                 },
                 [&] {
-                  const char* dir = std::getenv("VEXA_BIN_DIR");
-                  const std::string path = std::string(dir ? dir : ".") + "/vexa32_frame.png";
-                  EXPECT_TRUE(qt::SaveWindowPicture(MainFrame::Instance()->Handle(), path.c_str()));
+                  EXPECT_TRUE(qt::SaveWindowPicture(
+                      MainFrame::Instance()->Handle(),
+                      editor_driver::PicturePath("vexa32_frame.png").c_str()));
                   Command(cmd::FileSave);
                 },
                 [&] {
